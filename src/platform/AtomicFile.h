@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+// Whole-file saves that a crash or a full disk cannot leave half written: the bytes go to a
+// temporary file in the target's folder, are flushed to the disk, and the temporary file is
+// renamed over the target, so a reader sees either the old file or the new one.
+class AtomicFile {
+public:
+    // Save files are a few hundred bytes; anything far larger is not one of ours.
+    static constexpr size_t maxReadBytes = size_t{1} << 20;
+
+    // True when the new content is in place. On failure logs a line naming the path and the
+    // cause, removes the temporary file, leaves the old file untouched and returns false.
+    static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+    // The file's bytes; nothing when it is missing, unreadable, not a regular file or larger
+    // than maxBytes. Only a missing file goes unlogged: it is the normal state of a fresh install.
+    static std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
+};

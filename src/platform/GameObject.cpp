@@ -1,0 +1,80 @@
+#include "platform/GameObject.h"
+
+#include "platform/Scene.h"
+
+GameObject::GameObject(Scene& scene, std::string name_)
+    : name(std::move(name_)), ownerScene(&scene), ownTransform(*this), registryId(ObjectRegistry::Register(this))
+{
+}
+
+GameObject::~GameObject()
+{
+    ObjectRegistry::Release(registryId);
+}
+
+void GameObject::SetActive(bool value)
+{
+    if (value == activeOwn)
+        return;
+    activeOwn = value;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    component->owner = this;
+    component->slot = static_cast<int>(components.size());
+    Component& ref = *component;
+    components.push_back(std::move(component));
+    if (awoken && activeCached && !ownerScene->IsLoading() && !ownerScene->IsTemplateStore()) {
+        ref.awoken = true;
+        ref.Awake();
+        if (ref.enabledSelf && activeCached)
+            ownerScene->EnableComponent(ref);
+    }
+}
+
+void GameObject::RefreshActiveInHierarchy()
+{
+    Transform* p = ownTransform.parent();
+    bool now = activeOwn && (!p || p->gameObject().activeCached);
+    if (now == activeCached)
+        return;
+    activeCached = now;
+    if (now)
+        ownerScene->OnHierarchyActivated(*this);
+    else
+        ownerScene->OnHierarchyDeactivated(*this);
+    // Children may be re-parented by the steps above: walk a copy.
+    auto children = ownTransform.Children();
+    for (Transform* child : children)
+        child->gameObject().RefreshActiveInHierarchy();
+}
+
+namespace handle_detail {
+Address AddressOf(const GameObject* object)
+{
+    return {object->id(), -1};
+}
+
+Address AddressOf(const Transform* transform)
+{
+    return {transform->gameObject().id(), -2};
+}
+
+Address AddressOf(const Component* component)
+{
+    return {component->gameObject().id(), component->slot};
+}
+
+Transform* TransformOf(GameObject* object)
+{
+    return &object->transform();
+}
+
+Component* ComponentAt(GameObject* object, int slot)
+{
+    auto& c = object->Components();
+    return slot >= 0 && slot < static_cast<int>(c.size()) ? c[slot].get() : nullptr;
+}
+}

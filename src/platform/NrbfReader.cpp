@@ -1,0 +1,244 @@
+#include "platform/NrbfReader.h"
+
+#include "platform/NrbfFormat.h"
+
+#include <bit>
+#include <unordered_set>
+
+namespace {
+
+// Smallest encoding of one member: a one-byte name length, its binary type, its primitive type
+// and a one-byte value. Bounds the member count by the bytes present before anything is reserved.
+constexpr size_t minBytesPerMember = 4;
+
+// A name from the file as it may appear in a log line: short, printable, quoted.
+std::string Quoted(std::string_view name)
+{
+    constexpr size_t maxShown = 48;
+    std::string shown = "\"";
+    for (char c : name.substr(0, maxShown))
+        shown += (c >= 0x20 && c < 0x7F) ? c : '?';
+    if (name.size() > maxShown)
+        shown += "...";
+    return shown + "\"";
+}
+
+// Reads little-endian fields front to back; every read checks the bytes left and the first
+// failure stops the cursor with a reason naming the field and the offset.
+class Cursor {
+public:
+    explicit Cursor(std::span<const uint8_t> bytes)
+        : bytes(bytes)
+    {
+    }
+
+    bool Failed() const { return !reason.empty(); }
+    const std::string& Reason() const { return reason; }
+    size_t Offset() const { return offset; }
+    size_t Left() const { return bytes.size() - offset; }
+
+    bool Fail(const std::string& why)
+    {
+        if (reason.empty())
+            reason = why + " at byte " + std::to_string(offset);
+        return false;
+    }
+
+    bool Byte(uint8_t& value, const char* what)
+    {
+        if (Failed() || Left() < 1)
+            return Fail(std::string("data ends inside the ") + what);
+        value = bytes[offset++];
+        return true;
+    }
+
+    bool Int32(int32_t& value, const char* what)
+    {
+        if (Failed() || Left() < 4)
+            return Fail(std::string("data ends inside the ") + what);
+        uint32_t bits = 0;
+        for (int i = 0; i < 4; ++i)
+            bits |= static_cast<uint32_t>(bytes[offset + i]) << (8 * i);
+        offset += 4;
+        value = static_cast<int32_t>(bits);
+        return true;
+    }
+
+    bool Expect(uint8_t wanted, const char* what)
+    {
+        uint8_t value = 0;
+        if (!Byte(value, what))
+            return false;
+        if (value != wanted)
+            return Fail(std::string("expected ") + what + " (" + std::to_string(wanted) + "), found "
+                + std::to_string(value));
+        return true;
+    }
+
+    bool Expect(int32_t wanted, const char* what)
+    {
+        int32_t value = 0;
+        if (!Int32(value, what))
+            return false;
+        if (value != wanted)
+            return Fail(std::string(what) + " is " + std::to_string(value) + ", expected " + std::to_string(wanted));
+        return true;
+    }
+
+    // LengthPrefixedString: at most five 7-bit groups encoding a length below 2^31; the text
+    // stays a view into the input.
+    bool String(std::string_view& text, const char* what)
+    {
+        uint32_t length = 0;
+        for (int group = 0;; ++group) {
+            uint8_t part = 0;
+            if (!Byte(part, what))
+                return false;
+            if (group == 4 && part > 0x07)
+                return Fail(std::string("length of the ") + what + " exceeds 2^31 - 1");
+            length |= static_cast<uint32_t>(part & 0x7F) << (7 * group);
+            if ((part & 0x80) == 0)
+                break;
+        }
+        if (length > Left())
+            return Fail(std::string("length of the ") + what + " (" + std::to_string(length) + ") exceeds the "
+                + std::to_string(Left()) + " bytes left");
+        text = std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), length);
+        offset += length;
+        return true;
+    }
+
+private:
+    std::span<const uint8_t> bytes;
+    size_t offset = 0;
+    std::string reason;
+};
+
+std::optional<NrbfRecord::MemberType> MemberTypeOf(uint8_t primitiveType)
+{
+    switch (primitiveType) {
+    case NrbfFormat::primitiveBoolean:
+        return NrbfRecord::MemberType::Boolean;
+    case NrbfFormat::primitiveInt32:
+        return NrbfRecord::MemberType::Int32;
+    case NrbfFormat::primitiveSingle:
+        return NrbfRecord::MemberType::Single;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool ReadValue(Cursor& in, NrbfRecord::Member& member, NrbfRecord::MemberType type)
+{
+    if (type == NrbfRecord::MemberType::Boolean) {
+        uint8_t flag = 0;
+        if (!in.Byte(flag, "Boolean value"))
+            return false;
+        if (flag > 1)
+            return in.Fail("Boolean value " + std::to_string(flag) + " of " + Quoted(member.name) + " is neither 0 nor 1");
+        member.value = flag == 1;
+        return true;
+    }
+    int32_t bits = 0;
+    if (!in.Int32(bits, type == NrbfRecord::MemberType::Int32 ? "Int32 value" : "Single value"))
+        return false;
+    if (type == NrbfRecord::MemberType::Int32)
+        member.value = bits;
+    else
+        member.value = std::bit_cast<float>(bits);
+    return true;
+}
+
+bool ReadStream(Cursor& in, NrbfRecord& record)
+{
+    int32_t rootId = 0;
+    if (!in.Expect(NrbfFormat::recordSerializationHeader, "stream header record") || !in.Int32(rootId, "root id")
+        || !in.Expect(NrbfFormat::noHeaders, "header id") || !in.Expect(NrbfFormat::majorVersion, "major version")
+        || !in.Expect(NrbfFormat::minorVersion, "minor version"))
+        return false;
+
+    int32_t libraryId = 0;
+    std::string_view libraryName;
+    if (!in.Expect(NrbfFormat::recordBinaryLibrary, "library record") || !in.Int32(libraryId, "library id")
+        || !in.String(libraryName, "library name"))
+        return false;
+
+    std::string_view className;
+    int32_t memberCount = 0;
+    if (!in.Expect(NrbfFormat::recordClassWithMembersAndTypes, "class record with members and types")
+        || !in.Expect(rootId, "object id of the class record") || !in.String(className, "class name")
+        || !in.Int32(memberCount, "member count"))
+        return false;
+    if (memberCount < 0 || static_cast<size_t>(memberCount) > in.Left() / minBytesPerMember)
+        return in.Fail("member count " + std::to_string(memberCount) + " does not fit the " + std::to_string(in.Left())
+            + " bytes left");
+
+    record.className = std::string(className);
+    record.libraryName = std::string(libraryName);
+    record.members.resize(static_cast<size_t>(memberCount));
+    std::unordered_set<std::string_view> names;
+    names.reserve(record.members.size());
+    for (NrbfRecord::Member& member : record.members) {
+        std::string_view name;
+        if (!in.String(name, "member name"))
+            return false;
+        if (!names.insert(name).second)
+            return in.Fail("member name " + Quoted(name) + " appears twice");
+        member.name = std::string(name);
+    }
+    for (size_t i = 0; i < record.members.size(); ++i) {
+        if (!in.Expect(NrbfFormat::binaryTypePrimitive, "primitive binary type"))
+            return false;
+    }
+    std::vector<NrbfRecord::MemberType> types;
+    types.reserve(record.members.size());
+    for (const NrbfRecord::Member& member : record.members) {
+        uint8_t primitiveType = 0;
+        if (!in.Byte(primitiveType, "primitive type"))
+            return false;
+        std::optional<NrbfRecord::MemberType> type = MemberTypeOf(primitiveType);
+        if (!type)
+            return in.Fail("primitive type " + std::to_string(primitiveType) + " of " + Quoted(member.name)
+                + " is not Boolean, Int32 or Single");
+        types.push_back(*type);
+    }
+    if (!in.Expect(libraryId, "library id of the class record"))
+        return false;
+
+    for (size_t i = 0; i < record.members.size(); ++i) {
+        if (!ReadValue(in, record.members[i], types[i]))
+            return false;
+    }
+
+    if (!in.Expect(NrbfFormat::recordMessageEnd, "message end record"))
+        return false;
+    if (in.Left() != 0)
+        return in.Fail(std::to_string(in.Left()) + " bytes follow the message end");
+    return true;
+}
+
+}
+
+std::optional<NrbfRecord> NrbfReader::Read(std::span<const uint8_t> bytes, std::string* whyNot)
+{
+    Cursor in(bytes);
+    NrbfRecord record;
+    if (!ReadStream(in, record)) {
+        if (whyNot != nullptr)
+            *whyNot = in.Reason();
+        return std::nullopt;
+    }
+    return record;
+}
+
+std::optional<NrbfRecord> NrbfReader::Read(
+    std::span<const uint8_t> bytes, std::string_view expectedClassName, std::string* whyNot)
+{
+    std::optional<NrbfRecord> record = Read(bytes, whyNot);
+    if (record && record->className != expectedClassName) {
+        if (whyNot != nullptr)
+            *whyNot = "holds a " + Quoted(record->className) + ", not a " + Quoted(expectedClassName);
+        return std::nullopt;
+    }
+    return record;
+}

@@ -1,0 +1,26 @@
+#include "platform/ObjectRegistry.h"
+
+ObjectRegistry::Id ObjectRegistry::Register(GameObject* object)
+{
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.push_back({});
+    }
+    slots[index].object = object;
+    return {index, slots[index].generation};
+}
+
+void ObjectRegistry::Release(Id id)
+{
+    if (Resolve(id) == nullptr)
+        return;
+    Slot& s = slots[id.index];
+    s.object = nullptr;
+    if (++s.generation == 0)
+        s.generation = 1;
+    freeSlots.push_back(id.index);
+}

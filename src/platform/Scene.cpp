@@ -1,0 +1,333 @@
+#include "platform/Scene.h"
+
+#include "platform/Time.h"
+
+#include <algorithm>
+
+Scene::Scene(std::string name, Kind kind_) : sceneName(std::move(name)), kind(kind_) {}
+
+Scene::~Scene()
+{
+    sequenceScheduler.Clear();
+    tweenManager.Clear();
+    if (active == this)
+        active = nullptr;
+    // Children before parents, so no transform points at a freed parent.
+    while (!objects.empty())
+        objects.pop_back();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent)
+{
+    objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *objects.back();
+    object.awoken = false;
+    if (parent) {
+        object.ownTransform.parentTransform = parent;
+        parent->children.push_back(&object.ownTransform);
+        object.activeCached = object.activeOwn && parent->gameObject().activeCached;
+    }
+    if (!loading && kind == Kind::Live && object.activeCached)
+        AwakeObject(object);
+    return object;
+}
+
+GameObject& Scene::CopyTree(const GameObject& original, Transform* parent,
+                            std::vector<std::pair<const GameObject*, GameObject*>>& pairs,
+                            handle_detail::RemapTable& remap)
+{
+    objects.push_back(std::make_unique<GameObject>(*this, original.name));
+    GameObject& copy = *objects.back();
+    copy.tag = original.tag;
+    copy.activeOwn = original.activeOwn;
+    copy.ownTransform.localPosition = original.ownTransform.localPosition;
+    copy.ownTransform.localRotation = original.ownTransform.localRotation;
+    copy.ownTransform.localScale = original.ownTransform.localScale;
+    if (parent) {
+        copy.ownTransform.parentTransform = parent;
+        parent->children.push_back(&copy.ownTransform);
+    }
+    copy.activeCached = copy.activeOwn && (!parent || parent->gameObject().activeCached);
+    pairs.emplace_back(&original, &copy);
+    remap[original.id().index] = copy.id();
+    for (Transform* child : original.ownTransform.children)
+        CopyTree(child->gameObject(), &copy.ownTransform, pairs, remap);
+    return copy;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Transform* parent)
+{
+    std::vector<std::pair<const GameObject*, GameObject*>> pairs;
+    handle_detail::RemapTable remap;
+    GameObject& root = CopyTree(original, parent, pairs, remap);
+    {
+        const handle_detail::RemapTable* outer = std::exchange(handle_detail::activeRemap, &remap);
+        for (auto& [from, to] : pairs) {
+            for (auto& c : from->components) {
+                std::unique_ptr<Component> clone = c->Clone();
+                clone->owner = to;
+                clone->slot = static_cast<int>(to->components.size());
+                to->components.push_back(std::move(clone));
+            }
+        }
+        handle_detail::activeRemap = outer;
+    }
+    if (!loading && kind == Kind::Live) {
+        for (auto& [from, to] : pairs) {
+            if (to->activeCached && !to->awoken && !to->destroyMarked)
+                AwakeObject(*to);
+        }
+    }
+    return root;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent)
+{
+    // Place the copy before its creation step runs, as its Awake may read its position.
+    bool wasLoading = std::exchange(loading, true);
+    GameObject& copy = Instantiate(original, parent);
+    loading = wasLoading;
+    copy.ownTransform.SetPosition(position);
+    copy.ownTransform.SetRotation(rotation);
+    if (!loading && kind == Kind::Live) {
+        std::vector<GameObject*> tree{&copy};
+        for (size_t i = 0; i < tree.size(); ++i) {
+            for (Transform* child : tree[i]->ownTransform.children)
+                tree.push_back(&child->gameObject());
+        }
+        for (GameObject* o : tree) {
+            if (o->activeCached && !o->awoken && !o->destroyMarked)
+                AwakeObject(*o);
+        }
+    }
+    return copy;
+}
+
+void Scene::AwakeObject(GameObject& object)
+{
+    object.awoken = true;
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.awoken)
+            continue;
+        c.awoken = true;
+        c.Awake();
+        if (!object.activeCached || object.destroyMarked)
+            return;
+        if (c.enabledSelf)
+            EnableComponent(c);
+    }
+}
+
+void Scene::EnableComponent(Component& c)
+{
+    c.enableCalled = true;
+    c.OnEnable();
+    if (!c.started)
+        pendingStarts.emplace_back(&c);
+}
+
+void Scene::DisableComponent(Component& c)
+{
+    if (!c.enableCalled)
+        return;
+    c.enableCalled = false;
+    sequenceScheduler.StopAllOf(c);
+    c.OnDisable();
+}
+
+void Scene::OnHierarchyActivated(GameObject& object)
+{
+    if (loading || kind != Kind::Live)
+        return;
+    if (!object.awoken) {
+        AwakeObject(object);
+        return;
+    }
+    for (size_t i = 0; i < object.components.size(); ++i) {
+        Component& c = *object.components[i];
+        if (c.awoken && c.enabledSelf && !c.enableCalled && object.activeCached)
+            EnableComponent(c);
+        else if (!c.awoken && object.activeCached) {
+            c.awoken = true;
+            c.Awake();
+            if (c.enabledSelf && object.activeCached)
+                EnableComponent(c);
+        }
+    }
+}
+
+void Scene::OnHierarchyDeactivated(GameObject& object)
+{
+    sequenceScheduler.StopAllOfObject(object);
+    for (size_t i = 0; i < object.components.size(); ++i)
+        DisableComponent(*object.components[i]);
+}
+
+void Scene::Destroy(GameObject& object, float delay)
+{
+    if (delay > 0) {
+        delayedDestroys.emplace_back(&object, Time::time() + delay);
+        return;
+    }
+    MarkDestroyed(object);
+}
+
+void Scene::MarkDestroyed(GameObject& object)
+{
+    if (object.destroyMarked)
+        return;
+    object.destroyMarked = true;
+    destroyQueue.emplace_back(&object);
+    for (Transform* child : object.ownTransform.children)
+        MarkDestroyed(child->gameObject());
+}
+
+GameObject* Scene::Find(const std::string& name) const
+{
+    for (auto& o : objects) {
+        if (o->activeCached && o->name == name)
+            return o.get();
+    }
+    return nullptr;
+}
+
+void Scene::BeginLoad()
+{
+    loading = true;
+}
+
+void Scene::EndLoad()
+{
+    loading = false;
+    if (kind != Kind::Live)
+        return;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        GameObject& o = *objects[i];
+        if (o.activeCached && !o.awoken && !o.destroyMarked)
+            AwakeObject(o);
+    }
+}
+
+void Scene::RunPendingStarts()
+{
+    for (size_t i = 0; i < pendingStarts.size(); ++i) {
+        Component* c = pendingStarts[i].get();
+        if (c && !c->started && c->isActiveAndEnabled() && !c->owner->destroyMarked) {
+            c->started = true;
+            c->Start();
+        }
+    }
+    pendingStarts.clear();
+}
+
+template <class Step>
+void Scene::ForEachRunnable(Step step)
+{
+    // Objects created during the pass are appended and wait for their Start; none is removed.
+    size_t count = objects.size();
+    for (size_t i = 0; i < count; ++i) {
+        GameObject* o = objects[i].get();
+        if (!o->activeCached || o->destroyMarked)
+            continue;
+        for (size_t j = 0; j < o->components.size(); ++j) {
+            Component& c = *o->components[j];
+            if (c.started && c.enabledSelf && o->activeCached && !o->destroyMarked)
+                step(c);
+        }
+    }
+}
+
+void Scene::FixedStep()
+{
+    RunPendingStarts();
+    ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+}
+
+void Scene::FrameStep()
+{
+    RunPendingStarts();
+    ForEachRunnable([](Component& c) { c.Update(); });
+}
+
+void Scene::LateStep()
+{
+    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+}
+
+void Scene::DestroyDue(float now)
+{
+    for (size_t i = 0; i < delayedDestroys.size(); ++i) {
+        auto& [handle, due] = delayedDestroys[i];
+        if (now >= due) {
+            if (GameObject* o = handle.get())
+                MarkDestroyed(*o);
+            handle = nullptr;
+        }
+    }
+    std::erase_if(delayedDestroys, [](const auto& d) { return !d.first; });
+}
+
+void Scene::FlushDestroyed()
+{
+    // OnDestroy may destroy further objects: keep going until the queue is empty.
+    while (!destroyQueue.empty()) {
+        std::vector<Handle<GameObject>> batch;
+        batch.swap(destroyQueue);
+        std::vector<GameObject*> doomed;
+        for (auto& h : batch) {
+            if (GameObject* o = h.get())
+                doomed.push_back(o);
+        }
+        for (GameObject* o : doomed) {
+            o->removing = true;
+            sequenceScheduler.StopAllOfObject(*o);
+            for (size_t i = 0; i < o->components.size(); ++i) {
+                Component& c = *o->components[i];
+                sequenceScheduler.CancelInvoke(c, nullptr);
+                DisableComponent(c);
+                if (c.awoken)
+                    c.OnDestroy();
+            }
+        }
+        for (GameObject* o : doomed) {
+            o->ownTransform.DetachFromParent();
+            for (Transform* child : o->ownTransform.children)
+                child->parentTransform = nullptr;
+            o->ownTransform.children.clear();
+        }
+        std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->removing; });
+    }
+}
+
+void Scene::Clear()
+{
+    for (auto& o : objects)
+        MarkDestroyed(*o);
+    FlushDestroyed();
+    sequenceScheduler.Clear();
+    tweenManager.Clear();
+    pendingStarts.clear();
+    delayedDestroys.clear();
+}
+
+GameObject& Instantiate(const GameObject& original, Transform* parent)
+{
+    return Scene::Active()->Instantiate(original, parent);
+}
+
+GameObject& Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent)
+{
+    return Scene::Active()->Instantiate(original, position, rotation, parent);
+}
+
+void Destroy(GameObject& object, float delay)
+{
+    object.scene().Destroy(object, delay);
+}
+
+void Destroy(GameObject* object, float delay)
+{
+    if (object)
+        object->scene().Destroy(*object, delay);
+}

@@ -1,0 +1,143 @@
+#include "platform/SequenceScheduler.h"
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+
+#include <algorithm>
+
+SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
+{
+    Sequence::HandleType root = sequence.Release();
+    if (!root)
+        return 0;
+    SequenceId id = nextId++;
+    entries.push_back({id, &owner, Handle<Component>(&owner), root});
+    SequenceId outer = std::exchange(running, id);
+    bool done = Sequence::Advance(root);
+    running = outer;
+    // The entry may have moved while the sequence ran (it may have started others).
+    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    if (done || it->stopped) {
+        StopEntry(*it);
+        return done ? 0 : id;
+    }
+    return id;
+}
+
+void SequenceScheduler::StopEntry(Entry& entry)
+{
+    entry.stopped = true;
+    if (entry.root && entry.id != running) {
+        entry.root.destroy();
+        entry.root = {};
+    }
+}
+
+void SequenceScheduler::Stop(SequenceId id)
+{
+    for (Entry& e : entries) {
+        if (e.id == id)
+            StopEntry(e);
+    }
+}
+
+void SequenceScheduler::StopAllOf(const Component& owner)
+{
+    for (Entry& e : entries) {
+        if (e.ownerPtr == &owner)
+            StopEntry(e);
+    }
+}
+
+void SequenceScheduler::StopAllOfObject(const GameObject& object)
+{
+    for (Entry& e : entries) {
+        if (!e.stopped && &e.ownerPtr->gameObject() == &object)
+            StopEntry(e);
+    }
+}
+
+void SequenceScheduler::Tick()
+{
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].stopped)
+            continue;
+        Component* owner = entries[i].owner.get();
+        if (!owner || !owner->gameObject().activeInHierarchy()) {
+            StopEntry(entries[i]);
+            continue;
+        }
+        SequenceId id = entries[i].id;
+        Sequence::HandleType root = entries[i].root;
+        running = id;
+        bool done = Sequence::Advance(root);
+        running = 0;
+        // Index i still names this entry: entries are only appended while ticking.
+        if (done || entries[i].stopped) {
+            entries[i].stopped = true;
+            root.destroy();
+            entries[i].root = {};
+        }
+    }
+    Compact();
+}
+
+void SequenceScheduler::Compact()
+{
+    std::erase_if(entries, [](const Entry& e) { return e.stopped && !e.root; });
+    std::erase_if(delayed, [](const Delayed& d) { return d.cancelled; });
+}
+
+size_t SequenceScheduler::RunningCount() const
+{
+    return std::count_if(entries.begin(), entries.end(), [](const Entry& e) { return !e.stopped; });
+}
+
+void SequenceScheduler::Invoke(Component& owner, std::function<void()> call, float delay, std::string key)
+{
+    delayed.push_back({&owner, Handle<Component>(&owner), Time::time() + delay, std::move(call), std::move(key)});
+}
+
+void SequenceScheduler::CancelInvoke(const Component& owner, const std::string* key)
+{
+    for (Delayed& d : delayed) {
+        if (d.ownerPtr == &owner && (!key || d.key == *key))
+            d.cancelled = true;
+    }
+}
+
+bool SequenceScheduler::IsInvoking(const Component& owner, const std::string& key) const
+{
+    return std::any_of(delayed.begin(), delayed.end(),
+                       [&](const Delayed& d) { return !d.cancelled && d.ownerPtr == &owner && d.key == key; });
+}
+
+void SequenceScheduler::TickInvokes()
+{
+    float now = Time::time();
+    for (size_t i = 0; i < delayed.size(); ++i) {
+        if (delayed[i].cancelled)
+            continue;
+        if (!delayed[i].owner) {
+            delayed[i].cancelled = true;
+            continue;
+        }
+        if (now >= delayed[i].due) {
+            delayed[i].cancelled = true;
+            auto call = std::move(delayed[i].call);
+            call();
+        }
+    }
+    Compact();
+}
+
+void SequenceScheduler::Clear()
+{
+    for (Entry& e : entries) {
+        if (e.root)
+            e.root.destroy();
+    }
+    entries.clear();
+    delayed.clear();
+}

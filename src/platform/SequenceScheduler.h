@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Component;
+class GameObject;
+using SequenceId = unsigned long;
+
+// Runs the timed sequences and delayed calls of one scene, once per frame after the frame steps.
+// A sequence ends with its owner's object being hidden or destroyed; a delayed call only with
+// its owner's destruction. Stopping the sequence that is running right now is safe: it is
+// removed when it next suspends.
+class SequenceScheduler {
+public:
+    SequenceScheduler() = default;
+    SequenceScheduler(const SequenceScheduler&) = delete;
+    SequenceScheduler& operator=(const SequenceScheduler&) = delete;
+    ~SequenceScheduler() { Clear(); }
+
+    SequenceId Start(Component& owner, Sequence sequence);
+    void Stop(SequenceId id);
+    void StopAllOf(const Component& owner);
+    void StopAllOfObject(const GameObject& object);
+    void Tick();
+    size_t RunningCount() const;
+
+    void Invoke(Component& owner, std::function<void()> call, float delay, std::string key);
+    void CancelInvoke(const Component& owner, const std::string* key);
+    bool IsInvoking(const Component& owner, const std::string& key) const;
+    void TickInvokes();
+
+    void Clear();
+
+private:
+    struct Entry {
+        SequenceId id;
+        const Component* ownerPtr;
+        Handle<Component> owner;
+        Sequence::HandleType root;
+        bool stopped = false;
+    };
+    struct Delayed {
+        const Component* ownerPtr;
+        Handle<Component> owner;
+        float due;
+        std::function<void()> call;
+        std::string key;
+        bool cancelled = false;
+    };
+    void StopEntry(Entry& entry);
+    void Compact();
+
+    std::vector<Entry> entries;
+    std::vector<Delayed> delayed;
+    SequenceId nextId = 1;
+    SequenceId running = 0;
+};

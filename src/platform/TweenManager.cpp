@@ -1,0 +1,5 @@
+#include "platform/TweenManager.h"
+
+void TweenManager::Tick(float, float) {}
+
+void TweenManager::Clear() {}
