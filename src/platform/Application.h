@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+// Facts about the running game: where its files are, which platform it runs on, quitting.
+class Application {
+public:
+    // The per-user data directory where saves live: --data-dir, else $MOTHERLODE_DATA_DIR,
+    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made.
+    static std::string persistentDataPath();
+    // The installed asset tree (resources, level file, text table).
+    static std::string dataPath();
+    // Files shipped beside the assets for direct reading ("StreamingAssets" under dataPath).
+    static std::string streamingAssetsPath();
+    static void SetPersistentDataPath(const std::string& path);
+    static void SetDataPath(const std::string& path);
+
+    // The platform query of the game's mobile branches; the desktop build answers what it is told.
+    static bool platformIsAndroid() { return android; }
+    static void SetPlatformIsAndroid(bool value) { android = value; }
+
+    static void Quit() { quitRequested = true; }
+    static bool IsQuitRequested() { return quitRequested; }
+    static void ClearQuit() { quitRequested = false; }
+
+private:
+    static inline bool android = false;
+    static inline bool quitRequested = false;
+    static inline std::string persistentOverride;
+    static inline std::string dataOverride;
+    static inline std::string persistentResolved;
+};

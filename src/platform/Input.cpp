@@ -1,0 +1,54 @@
+#include "platform/Input.h"
+
+void Input::PressKey(KeyCode key)
+{
+    State& s = keys[Index(key)];
+    if (!s.held)
+        s.down = true;
+    s.held = true;
+}
+
+void Input::ReleaseKey(KeyCode key)
+{
+    State& s = keys[Index(key)];
+    if (s.held)
+        s.up = true;
+    s.held = false;
+}
+
+void Input::PressButton(int button)
+{
+    if (!Valid(button))
+        return;
+    State& s = buttons[button];
+    if (!s.held)
+        s.down = true;
+    s.held = true;
+}
+
+void Input::ReleaseButton(int button)
+{
+    if (!Valid(button))
+        return;
+    State& s = buttons[button];
+    if (s.held)
+        s.up = true;
+    s.held = false;
+}
+
+void Input::NextFrame()
+{
+    for (State& s : keys)
+        s.down = s.up = false;
+    for (State& s : buttons)
+        s.down = s.up = false;
+    typed.clear();
+}
+
+void Input::Reset()
+{
+    keys = {};
+    buttons = {};
+    pointer = {};
+    typed.clear();
+}

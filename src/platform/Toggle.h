@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Image.h"
+#include "platform/PointerListener.h"
+
+// An on/off switch; a click flips isOn, shows `graphic` while on and invokes onValueChanged.
+class Toggle : public ComponentOf<Toggle>, public PointerListener {
+public:
+    bool isOn = false;
+    bool interactable = true;
+    Handle<GameObject> graphic;
+    Event<bool> onValueChanged;
+
+    void Awake() override;
+    void OnPointerClick() override;
+    // Sets the value; invokes onValueChanged when it changed unless `notify` is false.
+    void SetIsOn(bool value, bool notify = true);
+};
