@@ -102,7 +102,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
 std::optional<std::vector<uint8_t>> AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes)
 {
     // Non-blocking so that a pipe planted at the path cannot hang the game; regular files ignore it.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.Valid()) {
         if (errno != ENOENT)
             LogError("cannot read " + path.string() + ": " + std::strerror(errno));

@@ -94,7 +94,7 @@ public:
             uint8_t part = 0;
             if (!Byte(part, what))
                 return false;
-            if (group == 5)
+            if (group == 4 && part > 0x07)
                 return Fail(std::string("length of the ") + what + " exceeds 2^31 - 1");
             length |= static_cast<uint32_t>(part & 0x7F) << (7 * group);
             if ((part & 0x80) == 0)

@@ -1,0 +1,79 @@
+#include "platform/UiLayout.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+
+#include <cmath>
+
+bool UiPlacement::Contains(Vector2 screen) const
+{
+    if (!visible)
+        return false;
+    // Solve screen = origin + axisX * u + axisY * v for (u, v).
+    float det = axisX.x * axisY.y - axisX.y * axisY.x;
+    if (std::fabs(det) < 1e-9f)
+        return false;
+    Vector2 d = screen - origin;
+    float u = (d.x * axisY.y - d.y * axisY.x) / det;
+    float v = (axisX.x * d.y - axisX.y * d.x) / det;
+    return u >= localMin.x && u <= localMax.x && v >= localMin.y && v <= localMax.y;
+}
+
+const Canvas* UiLayout::CanvasOf(const GameObject& object)
+{
+    return object.GetComponentInParent<Canvas>();
+}
+
+UiPlacement UiLayout::Place(const RectTransform& rect)
+{
+    UiPlacement out;
+    const Transform& t = rect.transform();
+    Vector2 size = rect.sizeDelta;
+    const Transform* parent = t.parent();
+    const RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Canvas* canvasHere = rect.gameObject().GetComponent<Canvas>();
+
+    UiPlacement parentPlacement;
+    if (canvasHere) {
+        // A canvas covers the screen; its local origin is its bottom-left corner.
+        float f = canvasHere->ScaleFactor();
+        out.canvas = canvasHere;
+        out.origin = {0, 0};
+        out.axisX = {f, 0};
+        out.axisY = {0, f};
+        out.localMin = {0, 0};
+        out.localMax = canvasHere->CanvasSize();
+        out.visible = true;
+        return out;
+    }
+    if (!parentRect) {
+        return out;
+    }
+    parentPlacement = Place(*parentRect);
+    if (!parentPlacement.canvas)
+        return out;
+
+    Vector2 pMin = parentPlacement.localMin;
+    Vector2 pSize = parentPlacement.Size();
+    Vector2 aMin{pMin.x + pSize.x * rect.anchorMin.x, pMin.y + pSize.y * rect.anchorMin.y};
+    Vector2 aMax{pMin.x + pSize.x * rect.anchorMax.x, pMin.y + pSize.y * rect.anchorMax.y};
+    size = size + (aMax - aMin);
+    Vector2 reference{aMin.x + (aMax.x - aMin.x) * rect.pivot.x, aMin.y + (aMax.y - aMin.y) * rect.pivot.y};
+    Vector2 pivotInParent = reference + Vector2{t.localPosition.x, t.localPosition.y};
+
+    float angle = t.localEulerAngles().z * 3.14159265f / 180.0f;
+    float c = std::cos(angle), s = std::sin(angle);
+    Vector2 lx{c * t.localScale.x, s * t.localScale.x};
+    Vector2 ly{-s * t.localScale.y, c * t.localScale.y};
+
+    out.canvas = parentPlacement.canvas;
+    out.origin = parentPlacement.ToScreen(pivotInParent);
+    out.axisX = parentPlacement.axisX * lx.x + parentPlacement.axisY * lx.y;
+    out.axisY = parentPlacement.axisX * ly.x + parentPlacement.axisY * ly.y;
+    out.localMin = {-size.x * rect.pivot.x, -size.y * rect.pivot.y};
+    out.localMax = {size.x * (1 - rect.pivot.x), size.y * (1 - rect.pivot.y)};
+    out.visible = parentPlacement.visible && t.localScale.x != 0 && t.localScale.y != 0;
+    return out;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/Vector2.h"
+
+class Canvas;
+class GameObject;
+class RectTransform;
+
+// Where an interface element is on screen. Screen coordinates are pixels with (0, 0) at the
+// bottom left and y up. Drawing and pointer hit-testing both use this, so what is seen is what
+// can be clicked.
+struct UiPlacement {
+    // Maps a point of the element's local space (canvas units, origin at its pivot) to the screen.
+    Vector2 origin;
+    Vector2 axisX{1, 0};
+    Vector2 axisY{0, 1};
+    // The element's own rectangle in its local space.
+    Vector2 localMin, localMax;
+    const Canvas* canvas = nullptr;
+    // False when the element or one of its parents has a zero scale or no canvas above it.
+    bool visible = false;
+
+    Vector2 ToScreen(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
+    Vector2 Size() const { return localMax - localMin; }
+    // Screen size of one canvas unit along the element's x axis.
+    float PixelScale() const { return axisX.magnitude(); }
+    bool Contains(Vector2 screen) const;
+};
+
+class UiLayout {
+public:
+    static UiPlacement Place(const RectTransform& rect);
+    static const Canvas* CanvasOf(const GameObject& object);
+};
