@@ -2,7 +2,7 @@
 
 void Input::PressKey(KeyCode key)
 {
-    State& s = keys[Index(key)];
+    InputState& s = keys[Index(key)];
     if (!s.held)
         s.down = true;
     s.held = true;
@@ -10,7 +10,7 @@ void Input::PressKey(KeyCode key)
 
 void Input::ReleaseKey(KeyCode key)
 {
-    State& s = keys[Index(key)];
+    InputState& s = keys[Index(key)];
     if (s.held)
         s.up = true;
     s.held = false;
@@ -20,7 +20,7 @@ void Input::PressButton(int button)
 {
     if (!Valid(button))
         return;
-    State& s = buttons[button];
+    InputState& s = buttons[button];
     if (!s.held)
         s.down = true;
     s.held = true;
@@ -30,7 +30,7 @@ void Input::ReleaseButton(int button)
 {
     if (!Valid(button))
         return;
-    State& s = buttons[button];
+    InputState& s = buttons[button];
     if (s.held)
         s.up = true;
     s.held = false;
@@ -38,9 +38,9 @@ void Input::ReleaseButton(int button)
 
 void Input::NextFrame()
 {
-    for (State& s : keys)
+    for (InputState& s : keys)
         s.down = s.up = false;
-    for (State& s : buttons)
+    for (InputState& s : buttons)
         s.down = s.up = false;
     typed.clear();
 }

@@ -9,6 +9,12 @@
 // Keys and the one pointer (mouse or first touch), polled by the game. "Down" and "Up" are true
 // only in the frame the change happened. The platform layer (or a test) feeds the events and
 // calls NextFrame between frames. Pointer positions are in screen pixels, (0, 0) bottom left.
+struct InputState {
+    bool held;
+    bool down;
+    bool up;
+};
+
 class Input {
 public:
     static bool GetKey(KeyCode key) { return keys[Index(key)].held; }
@@ -33,13 +39,10 @@ public:
     static void Reset();
 
 private:
-    struct State {
-        bool held = false, down = false, up = false;
-    };
     static size_t Index(KeyCode key) { return static_cast<size_t>(key); }
     static bool Valid(int button) { return button >= 0 && button < 3; }
-    static inline std::array<State, static_cast<size_t>(KeyCode::Count)> keys{};
-    static inline std::array<State, 3> buttons{};
+    static inline std::array<InputState, static_cast<size_t>(KeyCode::Count)> keys{};
+    static inline std::array<InputState, 3> buttons{};
     static inline Vector2 pointer{};
     static inline std::string typed;
 };
