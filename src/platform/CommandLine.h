@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The game's command line. Parse never exits: it reports an error text and the caller prints
+// the usage and exits with code 2.
+struct LaunchOptions {
+    bool headless = false;
+    bool showcase = false;
+    bool android = false;
+    bool fullscreen = false;
+    bool vsync = true;
+    bool help = false;
+    int frames = 0; // 0 = until the window is closed; headless runs default to 3000
+    uint64_t seed = 1;
+    int width = 1280;
+    int height = 720;
+    std::string screenshotPath;
+    std::string dataDir;
+};
+
+class CommandLine {
+public:
+    // Returns "" on success, else a one-line description of what is wrong.
+    static std::string Parse(const std::vector<std::string>& args, LaunchOptions& out);
+    static std::string Usage();
+};
