@@ -1,8 +1,15 @@
 #include "content/GameScenes.h"
 
+#include "content/BattleTemplates.h"
+#include "content/MainScene.h"
+#include "content/MonsterTemplates.h"
+#include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
 
 void RegisterGameScenes(Runtime& runtime)
 {
-    runtime.RegisterScene("Main", [](Scene&) {});
+    RegisterBattleTemplates();
+    RegisterMonsterTemplates();
+    RegisterWeaponTemplates();
+    runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -29,5 +29,8 @@ private:
     static inline bool quitRequested = false;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;
+    // The folder last checked for saving and the outcome ("" when it could not be used).
+    static inline bool persistentChecked = false;
+    static inline std::string persistentWanted;
     static inline std::string persistentResolved;
 };

@@ -12,10 +12,15 @@
 
 namespace {
 
-bool Failure(const std::filesystem::path& path, const std::string& what, int error)
+bool SaveFailure(const std::filesystem::path& path, const std::string& what, int error)
 {
     LogError("cannot save " + path.string() + ": " + what + ": " + std::strerror(error));
     return false;
+}
+
+void ReadFailure(const std::filesystem::path& path, const std::string& why)
+{
+    LogError("cannot read " + path.string() + ": " + why);
 }
 
 // Closes the descriptor when the scope ends unless it was closed explicitly first.
@@ -51,9 +56,11 @@ bool WriteFully(int fd, std::span<const uint8_t> bytes)
 {
     while (!bytes.empty()) {
         ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
             return false;
         }
         bytes = bytes.subspan(static_cast<size_t>(written));
@@ -66,8 +73,10 @@ bool WriteFully(int fd, std::span<const uint8_t> bytes)
 void SyncFolder(const std::filesystem::path& folder)
 {
     FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.Valid() || ::fsync(dir.Get()) != 0)
-        LogError("cannot flush folder " + folder.string() + " after saving: " + std::strerror(errno));
+    if (!dir.Valid() || ::fsync(dir.Get()) != 0) {
+        int error = errno;
+        LogError("cannot flush folder " + folder.string() + " after saving: " + std::strerror(error));
+    }
 }
 
 }
@@ -76,10 +85,16 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
 {
     // A hidden name beside the target, so the rename never crosses file systems.
     const std::filesystem::path folder = path.parent_path();
-    std::string tempPath = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    std::string tempName = ".";
+    tempName += path.filename().string();
+    tempName += ".XXXXXX";
+    std::string tempPath = (folder / tempName).string();
     FileDescriptor file(::mkostemp(tempPath.data(), O_CLOEXEC));
-    if (!file.Valid())
-        return Failure(path, "cannot create a temporary file in " + (folder.empty() ? "." : folder.string()), errno);
+    if (!file.Valid()) {
+        int error = errno;
+        const std::string where = folder.empty() ? "." : folder.string();
+        return SaveFailure(path, "cannot create a temporary file in " + where, error);
+    }
 
     const char* step = nullptr;
     if (!WriteFully(file.Get(), bytes))
@@ -93,7 +108,7 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
     if (step != nullptr) {
         int error = errno;
         ::unlink(tempPath.c_str());
-        return Failure(path, step, error);
+        return SaveFailure(path, step, error);
     }
     SyncFolder(folder);
     return true;
@@ -102,19 +117,19 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
 std::optional<std::vector<uint8_t>> AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes)
 {
     // Non-blocking so that a pipe planted at the path cannot hang the game; regular files ignore it.
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.Valid()) {
         if (errno != ENOENT)
-            LogError("cannot read " + path.string() + ": " + std::strerror(errno));
+            ReadFailure(path, std::strerror(errno));
         return std::nullopt;
     }
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) {
-        LogError("cannot read " + path.string() + ": " + std::strerror(errno));
+        ReadFailure(path, std::strerror(errno));
         return std::nullopt;
     }
     if (!S_ISREG(info.st_mode)) {
-        LogError("cannot read " + path.string() + ": not a regular file");
+        ReadFailure(path, "not a regular file");
         return std::nullopt;
     }
 
@@ -127,13 +142,13 @@ std::optional<std::vector<uint8_t>> AtomicFile::ReadAll(const std::filesystem::p
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            LogError("cannot read " + path.string() + ": " + std::strerror(errno));
+            ReadFailure(path, std::strerror(errno));
             return std::nullopt;
         }
         if (got == 0)
             return bytes;
         if (bytes.size() + static_cast<size_t>(got) > maxBytes) {
-            LogError("cannot read " + path.string() + ": larger than " + std::to_string(maxBytes) + " bytes");
+            ReadFailure(path, "larger than " + std::to_string(maxBytes) + " bytes");
             return std::nullopt;
         }
         bytes.insert(bytes.end(), chunk, chunk + got);

@@ -21,5 +21,6 @@ public:
 
     // The file's bytes; nothing when it is missing, unreadable, not a regular file or larger
     // than maxBytes. Only a missing file goes unlogged: it is the normal state of a fresh install.
-    static std::optional<std::vector<uint8_t>> ReadAll(const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
+    static std::optional<std::vector<uint8_t>> ReadAll(
+        const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
 };

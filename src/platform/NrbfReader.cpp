@@ -2,8 +2,9 @@
 
 #include "platform/NrbfFormat.h"
 
+#include <algorithm>
 #include <bit>
-#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -34,7 +35,6 @@ public:
 
     bool Failed() const { return !reason.empty(); }
     const std::string& Reason() const { return reason; }
-    size_t Offset() const { return offset; }
     size_t Left() const { return bytes.size() - offset; }
 
     bool Fail(const std::string& why)
@@ -114,35 +114,22 @@ private:
     std::string reason;
 };
 
-std::optional<NrbfRecord::MemberType> MemberTypeOf(uint8_t primitiveType)
+bool ReadValue(Cursor& in, NrbfRecord::Member& member)
 {
-    switch (primitiveType) {
-    case NrbfFormat::primitiveBoolean:
-        return NrbfRecord::MemberType::Boolean;
-    case NrbfFormat::primitiveInt32:
-        return NrbfRecord::MemberType::Int32;
-    case NrbfFormat::primitiveSingle:
-        return NrbfRecord::MemberType::Single;
-    default:
-        return std::nullopt;
-    }
-}
-
-bool ReadValue(Cursor& in, NrbfRecord::Member& member, NrbfRecord::MemberType type)
-{
-    if (type == NrbfRecord::MemberType::Boolean) {
+    if (member.Type() == NrbfRecord::MemberType::Boolean) {
         uint8_t flag = 0;
         if (!in.Byte(flag, "Boolean value"))
             return false;
         if (flag > 1)
-            return in.Fail("Boolean value " + std::to_string(flag) + " of " + Quoted(member.name) + " is neither 0 nor 1");
+            return in.Fail(
+                "Boolean value " + std::to_string(flag) + " of " + Quoted(member.name) + " is neither 0 nor 1");
         member.value = flag == 1;
         return true;
     }
     int32_t bits = 0;
-    if (!in.Int32(bits, type == NrbfRecord::MemberType::Int32 ? "Int32 value" : "Single value"))
+    if (!in.Int32(bits, "Int32 or Single value"))
         return false;
-    if (type == NrbfRecord::MemberType::Int32)
+    if (member.Type() == NrbfRecord::MemberType::Int32)
         member.value = bits;
     else
         member.value = std::bit_cast<float>(bits);
@@ -176,37 +163,48 @@ bool ReadStream(Cursor& in, NrbfRecord& record)
     record.className = std::string(className);
     record.libraryName = std::string(libraryName);
     record.members.resize(static_cast<size_t>(memberCount));
-    std::unordered_set<std::string_view> names;
+    std::vector<std::string_view> names;
     names.reserve(record.members.size());
     for (NrbfRecord::Member& member : record.members) {
         std::string_view name;
         if (!in.String(name, "member name"))
             return false;
-        if (!names.insert(name).second)
-            return in.Fail("member name " + Quoted(name) + " appears twice");
         member.name = std::string(name);
+        names.push_back(name);
     }
+    std::sort(names.begin(), names.end());
+    auto twice = std::adjacent_find(names.begin(), names.end());
+    if (twice != names.end())
+        return in.Fail("member name " + Quoted(*twice) + " appears twice");
     for (size_t i = 0; i < record.members.size(); ++i) {
         if (!in.Expect(NrbfFormat::binaryTypePrimitive, "primitive binary type"))
             return false;
     }
-    std::vector<NrbfRecord::MemberType> types;
-    types.reserve(record.members.size());
-    for (const NrbfRecord::Member& member : record.members) {
+    // The type pass sets each member's value to a zero of its type; the value pass fills it in.
+    for (NrbfRecord::Member& member : record.members) {
         uint8_t primitiveType = 0;
         if (!in.Byte(primitiveType, "primitive type"))
             return false;
-        std::optional<NrbfRecord::MemberType> type = MemberTypeOf(primitiveType);
-        if (!type)
+        switch (primitiveType) {
+        case NrbfFormat::primitiveBoolean:
+            member.value = false;
+            break;
+        case NrbfFormat::primitiveInt32:
+            member.value = int32_t{0};
+            break;
+        case NrbfFormat::primitiveSingle:
+            member.value = 0.0f;
+            break;
+        default:
             return in.Fail("primitive type " + std::to_string(primitiveType) + " of " + Quoted(member.name)
                 + " is not Boolean, Int32 or Single");
-        types.push_back(*type);
+        }
     }
     if (!in.Expect(libraryId, "library id of the class record"))
         return false;
 
-    for (size_t i = 0; i < record.members.size(); ++i) {
-        if (!ReadValue(in, record.members[i], types[i]))
+    for (NrbfRecord::Member& member : record.members) {
+        if (!ReadValue(in, member))
             return false;
     }
 

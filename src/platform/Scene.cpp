@@ -132,7 +132,6 @@ void Scene::DisableComponent(Component& c)
     if (!c.enableCalled)
         return;
     c.enableCalled = false;
-    sequenceScheduler.StopAllOf(c);
     c.OnDisable();
 }
 

@@ -13,9 +13,9 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
         return 0;
     SequenceId id = nextId++;
     entries.push_back({id, &owner, Handle<Component>(&owner), root});
-    SequenceId outer = std::exchange(running, id);
+    running.push_back(id);
     bool done = Sequence::Advance(root);
-    running = outer;
+    running.pop_back();
     // The entry may have moved while the sequence ran (it may have started others).
     auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
     if (done || it->stopped) {
@@ -28,10 +28,15 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
 void SequenceScheduler::StopEntry(Entry& entry)
 {
     entry.stopped = true;
-    if (entry.root && entry.id != running) {
+    if (entry.root && !IsRunning(entry.id)) {
         entry.root.destroy();
         entry.root = {};
     }
+}
+
+bool SequenceScheduler::IsRunning(SequenceId id) const
+{
+    return std::find(running.begin(), running.end(), id) != running.end();
 }
 
 void SequenceScheduler::Stop(SequenceId id)
@@ -70,9 +75,9 @@ void SequenceScheduler::Tick()
         }
         SequenceId id = entries[i].id;
         Sequence::HandleType root = entries[i].root;
-        running = id;
+        running.push_back(id);
         bool done = Sequence::Advance(root);
-        running = 0;
+        running.pop_back();
         // Index i still names this entry: entries are only appended while ticking.
         if (done || entries[i].stopped) {
             entries[i].stopped = true;

@@ -55,9 +55,11 @@ private:
     };
     void StopEntry(Entry& entry);
     void Compact();
+    bool IsRunning(SequenceId id) const;
 
     std::vector<Entry> entries;
     std::vector<Delayed> delayed;
     SequenceId nextId = 1;
-    SequenceId running = 0;
+    // The sequences executing right now: one that started another is still on the stack below it.
+    std::vector<SequenceId> running;
 };

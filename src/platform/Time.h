@@ -5,7 +5,7 @@
 // fixed step length and time() the time of that step.
 class Time {
 public:
-    static float deltaTime() { return inFixedStep ? fixedStep * scale : frameDelta; }
+    static float deltaTime() { return inFixedStep ? fixedStep : frameDelta; }
     static float unscaledDeltaTime() { return unscaledFrameDelta; }
     static float fixedDeltaTime() { return fixedStep; }
     static float time() { return inFixedStep ? fixedTime : scaledTime; }

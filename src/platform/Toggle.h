@@ -6,6 +6,7 @@
 #include "platform/PointerListener.h"
 
 // An on/off switch; a click flips isOn, shows `graphic` while on and invokes onValueChanged.
+// The graphic (a check mark) is shown and hidden by activating and deactivating its object.
 class Toggle : public ComponentOf<Toggle>, public PointerListener {
 public:
     bool isOn = false;
@@ -17,4 +18,7 @@ public:
     void OnPointerClick() override;
     // Sets the value; invokes onValueChanged when it changed unless `notify` is false.
     void SetIsOn(bool value, bool notify = true);
+
+private:
+    void ShowGraphic();
 };

@@ -1,5 +1,47 @@
 #include "platform/TweenManager.h"
 
-void TweenManager::Tick(float, float) {}
+#include <algorithm>
 
-void TweenManager::Clear() {}
+TweenRef TweenManager::Add(std::shared_ptr<Tween> tween)
+{
+    TweenRef ref{std::weak_ptr<Tween>(tween)};
+    tweens.push_back(std::move(tween));
+    return ref;
+}
+
+void TweenManager::Tick(float scaledDelta, float unscaledDelta)
+{
+    // Tweens added by callbacks are appended past `count`; Clear from a callback empties the list.
+    size_t count = tweens.size();
+    for (size_t i = 0; i < count && i < tweens.size(); ++i) {
+        std::shared_ptr<Tween> tween = tweens[i];
+        tween->Step(scaledDelta, unscaledDelta);
+    }
+    std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
+}
+
+int TweenManager::Kill(const GameObject& object, bool complete)
+{
+    // Completion callbacks may add tweens: walk a copy.
+    std::vector<std::shared_ptr<Tween>> snapshot = tweens;
+    int killed = 0;
+    for (auto& tween : snapshot) {
+        if (tween->IsActive() && tween->Targets(object)) {
+            tween->Kill(complete);
+            ++killed;
+        }
+    }
+    return killed;
+}
+
+size_t TweenManager::ActiveCount() const
+{
+    return std::count_if(tweens.begin(), tweens.end(), [](const std::shared_ptr<Tween>& t) { return t->IsActive(); });
+}
+
+void TweenManager::Clear()
+{
+    for (auto& tween : tweens)
+        tween->Kill(false);
+    tweens.clear();
+}

@@ -7,18 +7,23 @@
 
 #include <cmath>
 
-bool UiPlacement::Contains(Vector2 screen) const
+bool UiPlacement::ToLocal(Vector2 screen, Vector2& local) const
 {
-    if (!visible)
-        return false;
     // Solve screen = origin + axisX * u + axisY * v for (u, v).
     float det = axisX.x * axisY.y - axisX.y * axisY.x;
     if (std::fabs(det) < 1e-9f)
         return false;
     Vector2 d = screen - origin;
-    float u = (d.x * axisY.y - d.y * axisY.x) / det;
-    float v = (axisX.x * d.y - axisX.y * d.x) / det;
-    return u >= localMin.x && u <= localMax.x && v >= localMin.y && v <= localMax.y;
+    local = {(d.x * axisY.y - d.y * axisY.x) / det, (axisX.x * d.y - axisX.y * d.x) / det};
+    return true;
+}
+
+bool UiPlacement::Contains(Vector2 screen) const
+{
+    Vector2 p;
+    if (!visible || !ToLocal(screen, p))
+        return false;
+    return p.x >= localMin.x && p.x <= localMax.x && p.y >= localMin.y && p.y <= localMax.y;
 }
 
 const Canvas* UiLayout::CanvasOf(const GameObject& object)
@@ -28,15 +33,19 @@ const Canvas* UiLayout::CanvasOf(const GameObject& object)
 
 UiPlacement UiLayout::Place(const RectTransform& rect)
 {
+    const Transform* parent = rect.transform().parent();
+    const RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    bool isCanvas = rect.gameObject().GetComponent<Canvas>() != nullptr;
+    return PlaceIn(rect, parentRect && !isCanvas ? Place(*parentRect) : UiPlacement{});
+}
+
+UiPlacement UiLayout::PlaceIn(const RectTransform& rect, const UiPlacement& parentPlacement)
+{
     UiPlacement out;
     const Transform& t = rect.transform();
     Vector2 size = rect.sizeDelta;
-    const Transform* parent = t.parent();
-    const RectTransform* parentRect = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
-    const Canvas* canvasHere = rect.gameObject().GetComponent<Canvas>();
 
-    UiPlacement parentPlacement;
-    if (canvasHere) {
+    if (const Canvas* canvasHere = rect.gameObject().GetComponent<Canvas>()) {
         // A canvas covers the screen; its local origin is its bottom-left corner.
         float f = canvasHere->ScaleFactor();
         out.canvas = canvasHere;
@@ -48,10 +57,6 @@ UiPlacement UiLayout::Place(const RectTransform& rect)
         out.visible = true;
         return out;
     }
-    if (!parentRect) {
-        return out;
-    }
-    parentPlacement = Place(*parentRect);
     if (!parentPlacement.canvas)
         return out;
 

@@ -24,11 +24,16 @@ struct UiPlacement {
     Vector2 Size() const { return localMax - localMin; }
     // Screen size of one canvas unit along the element's x axis.
     float PixelScale() const { return axisX.magnitude(); }
+    // The inverse of ToScreen; false when the element is degenerate (a zero scale or size axis).
+    bool ToLocal(Vector2 screen, Vector2& local) const;
     bool Contains(Vector2 screen) const;
 };
 
 class UiLayout {
 public:
     static UiPlacement Place(const RectTransform& rect);
+    // The placement of an element inside its parent's placement, for walking a canvas top-down
+    // without placing every parent again; equal to Place(rect).
+    static UiPlacement PlaceIn(const RectTransform& rect, const UiPlacement& parentPlacement);
     static const Canvas* CanvasOf(const GameObject& object);
 };

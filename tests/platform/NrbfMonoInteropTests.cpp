@@ -166,9 +166,14 @@ protected:
     static fs::path Exe() { return folder / "Assembly-CSharp.exe"; }
     static fs::path ErrorLog() { return folder / "stderr.txt"; }
 
-    static ShellRun Mono(const std::string& arguments)
+    static ShellRun Mono(const std::vector<std::string>& arguments)
     {
-        return Shell("mono " + Quote(Exe().string()) + " " + arguments, ErrorLog());
+        std::string command = "mono";
+        for (const std::string& argument : arguments) {
+            command += ' ';
+            command += Quote(argument);
+        }
+        return Shell(command, ErrorLog());
     }
 
     static std::string MonoErrors() { return FileText(ErrorLog()); }
@@ -177,9 +182,9 @@ protected:
     static fs::path MonoWrites(const NrbfRecord& record, const std::string& fileName)
     {
         const fs::path file = folder / fileName;
-        std::string arguments = "write " + Quote(file.string()) + " " + Quote(record.className);
+        std::vector<std::string> arguments = {Exe().string(), "write", file.string(), record.className};
         for (const NrbfRecord::Member& member : record.members)
-            arguments += " " + Quote(Encode(member));
+            arguments.push_back(Encode(member));
         const ShellRun run = Mono(arguments);
         EXPECT_EQ(run.exitCode, 0) << MonoErrors();
         return file;
@@ -195,7 +200,7 @@ TEST_F(NrbfMonoInterop, MonoLoadsTheFilesTheGameWrites)
     for (const NrbfRecord& record : Records()) {
         const fs::path file = folder / ("game-" + std::to_string(index++) + ".fun");
         ASSERT_TRUE(AtomicFile::Write(file, NrbfWriter::Write(record)));
-        const ShellRun run = Mono("read " + Quote(file.string()));
+        const ShellRun run = Mono({Exe().string(), "read", file.string()});
         ASSERT_EQ(run.exitCode, 0) << record.className << ": " << MonoErrors();
         EXPECT_EQ(Lines(run.output), Expected(record)) << record.className;
     }

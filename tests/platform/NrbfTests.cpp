@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <functional>
@@ -43,8 +44,9 @@ NrbfRecord TinyRecord()
 
 Bytes Lps(std::string_view text)
 {
-    Bytes out{static_cast<uint8_t>(text.size())};
-    out.insert(out.end(), text.begin(), text.end());
+    Bytes out(text.size() + 1);
+    out[0] = static_cast<uint8_t>(text.size());
+    std::copy(text.begin(), text.end(), out.begin() + 1);
     return out;
 }
 
@@ -285,7 +287,8 @@ TEST(NrbfReader, AcceptsWhatOtherWritersMayChoose)
     const std::vector<Case> cases = {
         {"another library id", [](Layout& l) { l.libraryId = l.classLibraryId = 7; }},
         {"another root object id", [](Layout& l) { l.rootId = l.objectId = 5; }},
-        {"a length prefix with a needless second group", [](Layout& l) { l.className = {0x84, 0x00, 'T', 'i', 'n', 'y'}; }},
+        {"a length prefix with a needless second group",
+            [](Layout& l) { l.className = {0x84, 0x00, 'T', 'i', 'n', 'y'}; }},
     };
     for (const Case& c : cases) {
         Layout layout;

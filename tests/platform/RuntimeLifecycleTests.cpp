@@ -190,12 +190,15 @@ public:
 TEST_F(RuntimeTest, ChangingTheObjectListDuringStepsIsSafe)
 {
     GameObject& victim = runtime.scene().CreateObject("victim");
-    Probe& vp = AddProbe(victim, "victim");
+    AddProbe(victim, "victim");
+    Handle<GameObject> victimHandle(&victim);
     Spawner& sp = runtime.scene().CreateObject("spawner").AddComponent<Spawner>();
     sp.victim = &victim;
     runtime.Frame(0.02f);
     // The victim ran before the spawner this frame; it is gone after the frame ends.
-    EXPECT_EQ(vp.frames, 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "victim.Update"), 1);
+    EXPECT_EQ(calls.back(), "victim.OnDestroy");
+    EXPECT_FALSE(victimHandle);
     runtime.RunFrames(4, 0.02f);
     EXPECT_EQ(runtime.scene().FindObjectsOfType<Probe>().size(), 3u);
     EXPECT_NE(IndexOf("s1.Start"), std::string::npos);

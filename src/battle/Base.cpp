@@ -1,0 +1,180 @@
+#include "battle/Base.h"
+
+#include "battle/BaseLifeSlider.h"
+#include "battle/MonsterManager.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "economy/CoinsManager.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "weapons/GunRangeManager.h"
+#include "weapons/WeaponsManager.h"
+
+#include <cmath>
+
+void Base::Awake()
+{
+    instance = this;
+}
+
+void Base::Start()
+{
+    ResetBase();
+}
+
+void Base::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void Base::Update()
+{
+    if (Input::GetKeyDown(KeyCode::D))
+        Dead();
+    if (lifeMax > lifeCurrent) {
+        lifeCurrent += Time::deltaTime() * baseLifeRestoreSpeed;
+        UpdateLifeSlider();
+    }
+    if (lifeMax < lifeCurrent)
+        lifeCurrent = lifeMax;
+}
+
+void Base::ResetBase()
+{
+    UpdateLifeMaxValue();
+    lifeCurrent = lifeMax;
+    UpdateLifeSlider();
+    SetLifeSliderSeparators();
+    GetData();
+    SwitchOff();
+    if (baseDestroyedRuin)
+        Destroy(*baseDestroyedRuin);
+    baseDestroyedRuin = nullptr;
+}
+
+void Base::GetData()
+{
+    goldMineralValue = DataManager::getCurrentValueByString("miningMineralValue");
+    baseLifeRestoreSpeed = DataManager::getCurrentValueByString("baseLifeRestore");
+    UpdateLifeMaxValue();
+}
+
+void Base::UpdateLifeMaxValue()
+{
+    lifeMax = DataManager::getCurrentValueByString("baseLifeMax");
+    SetLifeSliderSeparators();
+    UpdateLifeSlider();
+}
+
+void Base::UpdateLifeSlider()
+{
+    if (baseLifeSlider && lifeMax > 0)
+        baseLifeSlider->UpdateSlider(lifeCurrent / lifeMax);
+}
+
+void Base::SetLifeSliderSeparators()
+{
+    if (baseLifeSlider)
+        baseLifeSlider->SetSeparators(lifeMax);
+}
+
+void Base::ShowScenery(bool shown)
+{
+    for (Handle<GameObject>* part : {&baseSelf, &baseShadow, &weaponsRoot}) {
+        if (*part)
+            (*part)->SetActive(shown);
+    }
+    if (baseLifeSlider)
+        baseLifeSlider->gameObject().SetActive(shown);
+}
+
+void Base::SwitchOn()
+{
+    ShowScenery(true);
+    if (GameManager::instance)
+        GameManager::instance->GameRoundBegin();
+    if (GunRangeManager::instance)
+        GunRangeManager::instance->UpdateRange();
+    if (WeaponsManager::instance) {
+        WeaponsManager::instance->GetWeapons();
+        WeaponsManager::instance->UpdateWeaponDatas();
+    }
+}
+
+void Base::SwitchOff()
+{
+    ShowScenery(false);
+}
+
+void Base::Hitted(float _value)
+{
+    if (invincibleShieldOn || (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver))
+        return;
+    lifeCurrent -= _value;
+    UpdateLifeSlider();
+    if (lifeCurrent <= 0) {
+        lifeCurrent = 0;
+        Dead();
+    }
+}
+
+void Base::Dead()
+{
+    if (GameManager::instance)
+        GameManager::instance->GameOver();
+    SwitchOff();
+    if (baseDestroyedRuin)
+        Destroy(*baseDestroyedRuin);
+    baseDestroyedRuin = nullptr;
+    if (const GameObject* ruin = Resources::LoadTemplate("Prefab/BaseDestroyedRuin"))
+        baseDestroyedRuin = &Instantiate(*ruin, transform().position(), Quaternion::identity());
+    if (CoinsManager* ledger = CoinsManager::instance) {
+        ledger->LoseHalfDiamonds();
+        ledger->coinCount = 0;
+        ledger->UpdateText();
+    }
+}
+
+int32_t Base::MineralAmount() const
+{
+    const float whole = std::floor(goldMineralValue);
+    int32_t amount = static_cast<int32_t>(whole);
+    if (Random::value() < goldMineralValue - whole)
+        ++amount;
+    return amount;
+}
+
+void Base::GetGoldMineral()
+{
+    const int32_t amount = MineralAmount();
+    if (MonsterManager::instance)
+        MonsterManager::instance->CurrentWaveDataSettlementAddGoldFromMine(amount);
+    if (CoinsManager::instance)
+        CoinsManager::instance->AddMoney(amount);
+}
+
+void Base::GetDiamondMineral()
+{
+    const int32_t amount = MineralAmount();
+    if (MonsterManager::instance)
+        MonsterManager::instance->CurrentWaveDataSettlementAddDiamondFromMine(amount);
+    if (CoinsManager* ledger = CoinsManager::instance) {
+        ledger->diamondCount += amount;
+        ledger->UpdateText();
+    }
+}
+
+void Base::InvincibleShieldSwitchOn()
+{
+    invincibleShieldOn = true;
+}
+
+void Base::InvincivleShieldSwitchOff()
+{
+    invincibleShieldOn = false;
+}

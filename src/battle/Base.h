@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+class BaseLifeSlider;
+class GameObject;
+
+// The landed child ship at the centre of the battlefield. Its life regenerates; monsters hit
+// it; the mining deliveries arrive here; when its life runs out the landing is lost. It also
+// switches the battle scenery on when a landing begins and off when it ends.
+class Base : public ComponentOf<Base> {
+public:
+    static inline Base* instance = nullptr;
+
+    float lifeMax = 0;
+    float lifeCurrent = 0;
+    Handle<BaseLifeSlider> baseLifeSlider;
+    Handle<GameObject> weaponsRoot;
+    // Amount of one mining delivery, for gold and diamonds alike.
+    float goldMineralValue = 0;
+    Handle<GameObject> baseSelf;
+    Handle<GameObject> baseShadow;
+    // The ruin left by the last defeat, if any.
+    Handle<GameObject> baseDestroyedRuin;
+    // Life regained per second.
+    float baseLifeRestoreSpeed = 0;
+    bool invincibleShieldOn = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // Test key D and regeneration, every frame and in every game state.
+    void Update() override;
+
+    // Full life, fresh catalogue values, scenery off and no ruin.
+    void ResetBase();
+    void GetData();
+    // Re-reads the maximum life; the current life reaches a raised maximum by regeneration.
+    void UpdateLifeMaxValue();
+    void UpdateLifeSlider();
+    void SetLifeSliderSeparators();
+    // A landing begins: scenery on, the battle starts, range and weapons refreshed.
+    void SwitchOn();
+    // The battle scenery goes.
+    void SwitchOff();
+    void Hitted(float _value);
+    // The base is destroyed: the landing is lost.
+    void Dead();
+    // One mining delivery; the fraction of the value is paid as a chance.
+    void GetGoldMineral();
+    void GetDiamondMineral();
+    void InvincibleShieldSwitchOn();
+    void InvincivleShieldSwitchOff();
+
+private:
+    int32_t MineralAmount() const;
+    void ShowScenery(bool shown);
+};

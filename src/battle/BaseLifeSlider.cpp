@@ -1,0 +1,52 @@
+#include "battle/BaseLifeSlider.h"
+
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Mathf.h"
+#include "platform/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+void BaseLifeSlider::UpdateSlider(float _percent)
+{
+    SetLifeCircleLine(_percent);
+}
+
+void BaseLifeSlider::SetLifeCircleLine(float lifePercent)
+{
+    LineRenderer* line = lifeCircleValueLine.get();
+    if (!line)
+        return;
+    const int n = std::max(0, static_cast<int>(std::floor(lifePercent * arcPoints)));
+    std::vector<Vector3> points;
+    points.reserve(n);
+    for (int k = 0; k < n; ++k) {
+        const float t = static_cast<float>(k) / (arcPoints - 1) * Mathf::PI + Mathf::PI;
+        points.push_back(Vector3(std::cos(t), 0, std::sin(t)) * 0.5f);
+    }
+    line->SetPositions(std::move(points));
+}
+
+void BaseLifeSlider::SetSeparators(float lifeMax)
+{
+    for (Handle<GameObject>& mark : separatorsList) {
+        if (mark)
+            Destroy(*mark);
+    }
+    separatorsList.clear();
+    GameObject* prefab = lifeSeparatorPrefab.get();
+    if (!prefab || lifeMax <= 0)
+        return;
+    const int m = static_cast<int>(std::floor(lifeMax / 5));
+    prefab->SetActive(true);
+    for (int i = 1; i <= m; ++i) {
+        const float t = (5.0f * i / lifeMax + 1) * Mathf::PI;
+        const Vector3 direction(std::cos(t), 0, std::sin(t));
+        GameObject& mark = Instantiate(*prefab, &transform());
+        mark.transform().localPosition = direction * 0.5f;
+        mark.transform().localRotation = Quaternion::LookRotation(direction, Vector3::up());
+        separatorsList.emplace_back(&mark);
+    }
+    prefab->SetActive(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <vector>
+
+class GameObject;
+class LineRenderer;
+
+// The base's semicircular life bar, lying on the ground in front of the base: a half circle of
+// radius 0.5 (in the bar's local x-z plane) from the angle pi to 2 pi, shortened from its end as
+// life drops, with a mark every 5 points of life.
+class BaseLifeSlider : public ComponentOf<BaseLifeSlider> {
+public:
+    // Points of the arc at full life.
+    static constexpr int arcPoints = 30;
+
+    Handle<LineRenderer> lifeCircleValueLine;
+    Handle<GameObject> lifeSeparatorPrefab;
+    std::vector<Handle<GameObject>> separatorsList;
+
+    void UpdateSlider(float _percent);
+    void SetSeparators(float lifeMax);
+    void SetLifeCircleLine(float lifePercent);
+};

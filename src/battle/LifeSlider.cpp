@@ -1,0 +1,93 @@
+#include "battle/LifeSlider.h"
+
+#include "platform/Color.h"
+#include "platform/GameObject.h"
+#include "platform/Mathf.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tweens.h"
+
+namespace {
+
+struct LifeBand {
+    int32_t below;
+    int32_t step;
+    bool recolour;
+    Color color;
+};
+
+// Bars of bigger monsters change colour and put their marks farther apart.
+constexpr LifeBand bands[] = {
+    {50, 5, false, Color()},
+    {500, 50, true, Color(1, 0.92156863f, 0.015686275f, 1)},
+    {5000, 500, true, Color(1, 0, 0, 1)},
+    {50000, 5000, true, Color(0.5f, 0.5f, 0.5f, 1)},
+    {INT32_MAX, 50000, true, Color(0, 0, 1, 1)},
+};
+
+float WidthOf(const Handle<SpriteRenderer>& part)
+{
+    return part ? part->transform().localScale.x : 1.0f;
+}
+
+void TrimToFrame(SpriteRenderer* part, float fullWidth)
+{
+    if (!part)
+        return;
+    Transform& t = part->transform();
+    t.localScale.x = fullWidth * Mathf::Clamp01(1 + t.localPosition.x / LifeSlider::travel);
+}
+
+} // namespace
+
+void LifeSlider::GetSepataters(int32_t _lifeMax)
+{
+    const LifeBand* band = &bands[0];
+    for (const LifeBand& b : bands) {
+        band = &b;
+        if (_lifeMax < b.below)
+            break;
+    }
+    if (band->recolour && greenPart)
+        greenPart->color = band->color;
+    SpriteRenderer* mark = separaterPrefab.get();
+    if (!mark)
+        return;
+    GameObject& markObject = mark->gameObject();
+    markObject.SetActive(true);
+    const int32_t marks = _lifeMax > 0 ? _lifeMax / band->step : 0;
+    for (int32_t i = 0; i <= marks; ++i) {
+        const float t = _lifeMax > 0 ? static_cast<float>(band->step) * i / _lifeMax : 0.0f;
+        GameObject& copy = Instantiate(markObject, &transform());
+        copy.transform().localPosition = {Mathf::Lerp(-0.5f, 0.5f, t), 0, 0};
+    }
+    markObject.SetActive(false);
+}
+
+void LifeSlider::UpdataValue(float _lifePercent)
+{
+    const float x = Mathf::Lerp(-travel, 0, Mathf::Clamp01(_lifePercent));
+    if (SpriteRenderer* green = greenPart.get())
+        green->transform().localPosition.x = x;
+    if (SpriteRenderer* slow = lifeSlow.get())
+        Tweens::LocalMoveX(slow->transform(), x, 1);
+    if (_lifePercent <= 0)
+        Destroy(gameObject(), 0.3f);
+}
+
+void LifeSlider::SetScale(float scale)
+{
+    transform().localScale.x *= scale;
+}
+
+void LifeSlider::Awake()
+{
+    greenWidth = WidthOf(greenPart);
+    slowWidth = WidthOf(lifeSlow);
+}
+
+void LifeSlider::LateUpdate()
+{
+    TrimToFrame(greenPart.get(), greenWidth);
+    TrimToFrame(lifeSlow.get(), slowWidth);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <cstdint>
+
+class SpriteRenderer;
+
+// The small life bar that floats above every monster. The green part slides left as life drops
+// and a trailing part follows it within a second; marks split the bar every few points of life.
+// Both sliding parts hang from the bar's right end and are as wide as the part of them still
+// inside the frame, so nothing shows beyond the bar's left end.
+class LifeSlider : public ComponentOf<LifeSlider> {
+public:
+    // Distance the green part travels from full to empty life, in the bar's local units.
+    static constexpr float travel = 0.965f;
+
+    Handle<SpriteRenderer> separaterPrefab;
+    Handle<SpriteRenderer> greenPart;
+    Handle<SpriteRenderer> lifeSlow;
+
+    // Colour of the green part and one mark at the left end and after every step of life.
+    void GetSepataters(int32_t _lifeMax);
+    // Shows `_lifePercent` of the life; at 0 the bar removes itself 0.3 s later.
+    void UpdataValue(float _lifePercent);
+    // Multiplies the bar's width.
+    void SetScale(float scale);
+    // Keeps the authored widths of the sliding parts.
+    void Awake() override;
+    // Trims the sliding parts to the frame after every move.
+    void LateUpdate() override;
+
+private:
+    float greenWidth = 1;
+    float slowWidth = 1;
+};

@@ -1,0 +1,249 @@
+#include "battle/Monster.h"
+
+#include "battle/Base.h"
+#include "battle/LifeSlider.h"
+#include "battle/MonsterManager.h"
+#include "core/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Mathf.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+Vector3 BasePosition()
+{
+    return Base::instance ? Base::instance->transform().position() : Vector3::zero();
+}
+
+// Life of round `round` for an authored life `L`, as 32-bit integers (saturating instead of
+// wrapping for absurd templates).
+int32_t RoundLife(int round, int32_t L)
+{
+    int64_t life = L;
+    switch (round) {
+    case 2: life = 8LL * L + 55; break;
+    case 3: life = 100LL * L + 400; break;
+    case 4: life = 2000LL * L + 2000; break;
+    case 5: life = 40000LL * L + 40000; break;
+    default: break;
+    }
+    return static_cast<int32_t>(std::clamp<int64_t>(life, 1, INT32_MAX));
+}
+
+float SpriteWidth(const std::shared_ptr<Sprite>& sprite)
+{
+    return sprite ? sprite->size.x : 0.0f;
+}
+
+} // namespace
+
+Vector3 Monster::dirToBase() const
+{
+    return (BasePosition() - transform().position()).normalized();
+}
+
+float Monster::distanceToBase() const
+{
+    return Vector3::Distance(transform().position(), BasePosition());
+}
+
+float Monster::lifePercent() const
+{
+    return lifeCurrent / static_cast<float>(lifeMax);
+}
+
+void Monster::Awake()
+{
+    RoundSetUp();
+}
+
+void Monster::OnEnable()
+{
+    MonsterManager::AddLiveMonster(*this);
+}
+
+void Monster::OnDisable()
+{
+    MonsterManager::RemoveLiveMonster(*this);
+}
+
+void Monster::RoundSetUp()
+{
+    monsterSpriteRenderer = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    SpriteRenderer* renderer = monsterSpriteRenderer.get();
+    if (renderer) {
+        level1Sprite = renderer->sprite;
+        // Sprites are authored at 100 pixels per unit, so this is the texture height x 0.01.
+        monsterHeight = renderer->transform().localScale.y * (level1Sprite ? level1Sprite->size.y : 0.0f);
+    }
+    if (lifeMax < 1) {
+        LogError("monster \"" + gameObject().name + "\" has lifeMax " + std::to_string(lifeMax) + "; using 1");
+        lifeMax = 1;
+    }
+
+    const int round = MonsterManager::instance ? MonsterManager::instance->roundIndex : 1;
+    lifeMax = RoundLife(round, lifeMax);
+    if (renderer && round >= 1 && round <= 5) {
+        const bool levelTwo = (round == 2 || round == 4) && level2Sprite;
+        float factor = 1;
+        switch (round) {
+        case 1: renderer->color = Color::White(); break;
+        case 2: factor = 1.25f; break;
+        case 3: renderer->color = Color(1, 0.8f, 0.8f, 1); factor = 1.3f; break;
+        case 4: renderer->color = Color(1, 0.8f, 0.8f, 1); factor = 1.55f; break;
+        case 5: renderer->color = Color(1, 0.5f, 0.5f, 1); factor = 1.6f; break;
+        }
+        if (levelTwo) {
+            // The level-2 art shows at the level-1 width before the round's own growth.
+            float w2 = SpriteWidth(level2Sprite);
+            if (w2 > 0 && SpriteWidth(level1Sprite) > 0)
+                factor *= SpriteWidth(level1Sprite) / w2;
+            renderer->sprite = level2Sprite;
+        }
+        renderer->transform().localScale *= factor;
+    }
+    lifeCurrent = static_cast<float>(lifeMax);
+
+    if (const GameObject* barTemplate = Resources::LoadTemplate("Prefab/LifeSlider")) {
+        GameObject& bar = Instantiate(*barTemplate, transform().position() + Vector3(0, monsterHeight, 0),
+                                      Quaternion::identity());
+        lifeSlider = bar.GetComponent<LifeSlider>();
+        if (LifeSlider* slider = lifeSlider.get()) {
+            slider->GetSepataters(lifeMax);
+            slider->UpdataValue(1);
+            if (lifeMax <= 3)
+                slider->SetScale(0.5f);
+        }
+    }
+    avaliable = true;
+}
+
+void Monster::Start()
+{
+    scalingOffset = Random::value();
+    if (SpriteRenderer* renderer = monsterSpriteRenderer.get()) {
+        renderer->transform().localRotation =
+            transform().position().x >= 0 ? Quaternion::identity() : Quaternion::Euler(0, 180, 0);
+    }
+    characterSpeed = 1;
+    attackTimer = Random::value() * 0.5f;
+}
+
+void Monster::FixedUpdate()
+{
+    if (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver)
+        return;
+    MeleeAttackMent();
+    UpdateLifeSliderPos();
+}
+
+void Monster::MeleeAttackMent()
+{
+    if (distanceToBase() < 1) {
+        attackTimer += Time::deltaTime() * attackSpeed;
+        if (attackTimer > 1) {
+            attackTimer = 0;
+            StartSequence(AttackSequence());
+        }
+        return;
+    }
+    MoveToBase();
+}
+
+void Monster::MoveToBase()
+{
+    MonsterScaling();
+    transform().Translate(dirToBase() * (Time::deltaTime() * 0.5f * speed * characterSpeed));
+}
+
+void Monster::MonsterScaling()
+{
+    const float p = Time::time() * scalingSpeed * characterSpeed + 2 * Mathf::PI * scalingOffset;
+    transform().localScale = {1 + scalingAmplitude * std::cos(p), 1 + scalingAmplitude * std::sin(p), 1};
+}
+
+void Monster::UpdateLifeSliderPos()
+{
+    if (LifeSlider* slider = lifeSlider.get())
+        slider->transform().SetPosition(transform().position() + Vector3(0, monsterHeight, 0));
+}
+
+Sequence Monster::AttackSequence()
+{
+    const float y = transform().position().x > 0 ? 0.0f : 180.0f;
+    auto turn = [this, y](float z) {
+        if (SpriteRenderer* renderer = monsterSpriteRenderer.get())
+            Tweens::LocalRotate(renderer->transform(), {0, y, z}, 0.1f);
+    };
+    turn(-30);
+    co_await WaitForSeconds{0.2f};
+    turn(30);
+    co_await WaitForSeconds{0.1f};
+    if (Base::instance)
+        Base::instance->Hitted(0.3f);
+    co_await WaitForSeconds{0.2f};
+    turn(0);
+    co_await WaitForSeconds{0.2f};
+}
+
+void Monster::Hitted(float damage)
+{
+    if (dead || damage == 0)
+        return;
+    lifeCurrent -= damage;
+    if (lifeCurrent <= 0) {
+        lifeCurrent = 0;
+        Dead();
+    }
+    if (LifeSlider* slider = lifeSlider.get())
+        slider->UpdataValue(lifePercent());
+}
+
+void Monster::Slowed()
+{
+    if (!stuned)
+        StartSequence(SlowSequence());
+}
+
+Sequence Monster::SlowSequence()
+{
+    characterSpeed = 0.6f;
+    co_await WaitForSeconds{0.5f};
+    characterSpeed = 1;
+}
+
+void Monster::Stuned()
+{
+    if (stunSequence != 0)
+        StopSequence(stunSequence);
+    stunSequence = StartSequence(StunSequence());
+}
+
+Sequence Monster::StunSequence()
+{
+    stuned = true;
+    characterSpeed = 0.3f;
+    co_await WaitForSeconds{1.5f};
+    stuned = false;
+    characterSpeed = 1;
+}
+
+void Monster::Dead()
+{
+    if (dead)
+        return;
+    dead = true;
+    avaliable = false;
+    Destroy(gameObject());
+    if (MonsterManager::instance)
+        MonsterManager::instance->MonsterDead(transform().position(), monsterValue);
+}

@@ -1,0 +1,47 @@
+#include "battle/MonsterLevelsXML.h"
+
+#include "battle/LevelManager.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+#include <pugixml.hpp>
+
+namespace {
+constexpr const char* filePath = "/Jsons/LevelsXML.xml";
+}
+
+void MonsterLevelsXML::CreatLevelsXML()
+{
+    pugi::xml_document doc;
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    declaration.append_attribute("standalone") = "yes";
+    pugi::xml_node levels = doc.append_child("levels");
+    for (int i = 0; i < 10; ++i) {
+        pugi::xml_node level = levels.append_child("level");
+        const std::string n = std::to_string(i);
+        level.append_child("index").text() = n.c_str();
+        level.append_child("detail").text() = ("a_" + n + "b_" + n).c_str();
+    }
+    SaveXML(filePath, doc);
+}
+
+void MonsterLevelsXML::ReadLevels()
+{
+    pugi::xml_document doc;
+    const std::string path = Application::dataPath() + filePath;
+    if (!doc.load_file(path.c_str())) {
+        LogError("could not read \"" + path + "\"");
+        return;
+    }
+    for (pugi::xml_node level : doc.child("levels").children()) {
+        for (pugi::xml_node element : level.children())
+            LogInfo(std::string(element.name()) + "   " + element.text().get());
+    }
+}
+
+void MonsterLevelsXML::SaveXML(const std::string& assetPath, const pugi::xml_document& xDoc)
+{
+    LevelManager::SaveXML(assetPath, xDoc);
+}

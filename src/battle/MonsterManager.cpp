@@ -1,0 +1,353 @@
+#include "battle/MonsterManager.h"
+
+#include "battle/LevelManager.h"
+#include "battle/LifeSlider.h"
+#include "battle/Monster.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/TimeManager.h"
+#include "platform/GameObject.h"
+#include "platform/Mathf.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "weapons/GunRangeManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Waves within one round: the absolute wave count adds 16 per round.
+constexpr int wavesPerRound = 16;
+
+} // namespace
+
+void MonsterManager::Awake()
+{
+    instance = this;
+    allMonsterDead = true;
+    spawnTimer = spawnTimeMax;
+}
+
+void MonsterManager::Start()
+{
+    waveDataSettlementList = {WaveDataSettlement{}};
+}
+
+void MonsterManager::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MonsterManager::FixedUpdate()
+{
+    if (!GameManager::instance || GameManager::instance->thisGameState == ::GameState::inSpace)
+        return;
+    TimeManager* timer = TimeManager::instance;
+    if (AnyMonsterExists()) {
+        allMonsterDead = false;
+        if (timer)
+            timer->UpdateSlider(1);
+        thisGameState = GameState::MonsterTime;
+        return;
+    }
+    if (!allMonsterDead) {
+        allMonsterDead = true;
+        WaveClean();
+    }
+    const float pace = DataManager::thisGameMode() == GameMode::pickDiamond ? 4.5f : 1.0f;
+    spawnTimer -= Time::deltaTime() * pace;
+    if (spawnTimer <= 0)
+        WaveBegin();
+    if (timer && spawnTimeMax > 0)
+        timer->UpdateSlider(spawnTimer / spawnTimeMax);
+    thisGameState = GameState::MiningTime;
+}
+
+int MonsterManager::AbsoluteWaveIndex() const
+{
+    return waveIndex + wavesPerRound * roundIndex - wavesPerRound;
+}
+
+void MonsterManager::WaveBegin()
+{
+    GetIntervalBetweenWaves();
+    spawnTimer = spawnTimeMax;
+    SpawnMonsterLevel(waveIndex);
+    if (TimeManager::instance)
+        TimeManager::instance->UpdateWaveIndex(AbsoluteWaveIndex());
+    ++waveIndex;
+    if (GunRangeManager::instance)
+        GunRangeManager::instance->ShowRange();
+}
+
+void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
+{
+    if (monsterLevelIndex > monsterLevelsCount) {
+        waveIndex = 0;
+        ++roundIndex;
+        if (LevelManager::instance)
+            LevelManager::instance->ChooseLevelContent();
+    }
+    MonsterLevel wave = GetLevelMonsterData();
+    if (WaveDataSettlement* record = currentWaveDataSettement())
+        record->monsterLevel = wave;
+    for (const MonsterGroup& group : wave.monsterGroups)
+        StartSequence(SpawnGroup(group));
+}
+
+MonsterLevel MonsterManager::GetLevelMonsterData()
+{
+    if (!LevelManager::instance)
+        LevelManager::instance = FindObjectOfType<LevelManager>();
+    if (!LevelManager::instance)
+        return {};
+    return LevelManager::instance->ParseMonsterLevel(waveIndex);
+}
+
+Vector3 MonsterManager::RandomDirection()
+{
+    const float u1 = Random::value();
+    const float u2 = Random::value();
+    return Vector3(u1 - 0.5f, 0, u2 - 0.5f).normalized();
+}
+
+Sequence MonsterManager::SpawnGroup(MonsterGroup group)
+{
+    float R = DataManager::gunRangeValueCurrent() + 2.5f;
+    const int64_t wanted = static_cast<int64_t>(group.monsterCount) * roundIndex;
+    const int N = static_cast<int>(std::clamp<int64_t>(wanted, 0, INT32_MAX));
+    auto create = [&group](Vector3 position) -> GameObject* {
+        const GameObject* prefab = group.monsterPrefab.get();
+        return prefab ? &Instantiate(*prefab, position, Quaternion::identity()) : nullptr;
+    };
+    const std::string& way = group.thisSpawnWay;
+    if (way == "random") {
+        for (int i = 0; i < N; ++i) {
+            R *= Random::Range(0.95f, 1.05f);
+            create(RandomDirection() * R);
+            co_await WaitForSeconds{0.05f};
+        }
+    } else if (way == "sector") {
+        float a = Random::Range(0, 2) * Mathf::PI;
+        int c = 0;
+        for (int i = 0; i < N; ++i) {
+            if (GameObject* monster = create(Vector3(std::cos(a), 0, std::sin(a)) * R)) {
+                const float u1 = Random::value();
+                const float u2 = Random::value();
+                monster->transform().Translate(Vector3(u1 - 0.5f, 0, u2 - 0.5f) * 0.1f);
+            }
+            a += Mathf::PI / 20;
+            if (++c == 11) {
+                c = 0;
+                R += 0.5f;
+                a -= Mathf::PI / 2;
+            }
+        }
+        co_await WaitForSeconds{0.1f};
+    } else if (way == "line") {
+        const Vector3 d = RandomDirection();
+        for (int i = 0; i < N; ++i) {
+            create(d * R);
+            R += 0.35f;
+        }
+    } else if (way == "oxGroup") {
+        const Vector3 d = RandomDirection();
+        const Vector3 anchor = d * R;
+        const Vector3 back = -d;
+        const Vector3 side(-back.z, 0, back.x);
+        for (int k = 0; k < N; ++k) {
+            const Vector3 offset = (d * static_cast<float>(k / 3) + side * static_cast<float>(k % 3)) *
+                                   Random::Range(0.8f, 1.2f);
+            create(anchor + offset);
+        }
+    } else if (way == "average") {
+        const float o = Random::Range(0.0f, 2 * Mathf::PI);
+        for (int j = 0; j < N; ++j) {
+            const float t = static_cast<float>(j) / static_cast<float>(N) * 2 * Mathf::PI + o;
+            create(Vector3(std::cos(t), 0, std::sin(t)) * R);
+            co_await WaitForSeconds{0.1f};
+        }
+    }
+}
+
+void MonsterManager::WaveClean()
+{
+    if (GunRangeManager::instance)
+        GunRangeManager::instance->HideRange();
+    AddWaveDataSettlement();
+}
+
+void MonsterManager::GetIntervalBetweenWaves()
+{
+    spawnTimeMax = DataManager::getCurrentValueByString("baseIntervalBetweenWaves");
+}
+
+void MonsterManager::ResetData()
+{
+    spawnTimer = spawnTimeMax;
+    waveIndex = waveIndexStart;
+    roundIndex = roundStart;
+    const int k = static_cast<int>(DataManager::getCurrentValueByString("baseWaveSkipper"));
+    waveIndex += k % wavesPerRound;
+    roundIndex += k / wavesPerRound;
+    if (TimeManager::instance)
+        TimeManager::instance->UpdateWaveIndex(AbsoluteWaveIndex());
+    if (LevelManager::instance)
+        LevelManager::instance->ChooseLevelContent();
+    waveDataSettlementList = {WaveDataSettlement{}};
+}
+
+void MonsterManager::MonsterDead(Vector3 pos, float monsterValue)
+{
+    monsterValueTotal += monsterValue;
+    const int n = static_cast<int>(std::floor(monsterValueTotal));
+    CurrentWaveDataSettlementAddGoldFromMonster(n);
+    if (const GameObject* coin = n > 0 ? Resources::LoadTemplate("Prefab/Coin") : nullptr) {
+        for (int i = 0; i < n; ++i)
+            Instantiate(*coin, pos, Quaternion::identity());
+    }
+    monsterValueTotal -= n;
+}
+
+void MonsterManager::DestroyAliveMonsters()
+{
+    for (Monster* monster : AllMonsters())
+        Destroy(monster->gameObject());
+    for (LifeSlider* bar : FindObjectsOfType<LifeSlider>())
+        Destroy(bar->gameObject());
+}
+
+void MonsterManager::AddWaveDataSettlement()
+{
+    waveDataSettlementList.emplace_back();
+}
+
+WaveDataSettlement* MonsterManager::currentWaveDataSettement()
+{
+    return waveDataSettlementList.empty() ? nullptr : &waveDataSettlementList.back();
+}
+
+void MonsterManager::CurrentWaveDataSettlementAddGoldFromMonster(int value)
+{
+    if (WaveDataSettlement* record = currentWaveDataSettement())
+        record->goldFromMonster += value;
+}
+
+void MonsterManager::CurrentWaveDataSettlementAddGoldFromMine(int value)
+{
+    if (WaveDataSettlement* record = currentWaveDataSettement())
+        record->goldFromMine += value;
+}
+
+void MonsterManager::CurrentWaveDataSettlementAddDiamondFromMine(int value)
+{
+    if (WaveDataSettlement* record = currentWaveDataSettement())
+        record->diamondFromMine += value;
+}
+
+void MonsterManager::AddLiveMonster(Monster& monster)
+{
+    liveMonsters.emplace_back(&monster);
+}
+
+void MonsterManager::RemoveLiveMonster(Monster& monster)
+{
+    std::erase_if(liveMonsters, [&monster](const Handle<Monster>& h) {
+        Monster* m = h.get();
+        return !m || m == &monster;
+    });
+}
+
+std::vector<Monster*> MonsterManager::AllMonsters()
+{
+    std::vector<Monster*> all;
+    all.reserve(liveMonsters.size());
+    for (const Handle<Monster>& h : liveMonsters) {
+        if (Monster* m = h.get())
+            all.push_back(m);
+    }
+    return all;
+}
+
+bool MonsterManager::AnyMonsterExists()
+{
+    for (const Handle<Monster>& h : liveMonsters) {
+        if (h)
+            return true;
+    }
+    return false;
+}
+
+bool MonsterManager::InView(const Monster& monster, float range)
+{
+    return monster.avaliable && monster.transform().position().magnitude() < range;
+}
+
+std::optional<std::vector<Monster*>> MonsterManager::monstersInView()
+{
+    if (!AnyMonsterExists())
+        return std::nullopt;
+    const float range = DataManager::gunRangeValueCurrent();
+    std::vector<Monster*> inView;
+    for (const Handle<Monster>& h : liveMonsters) {
+        Monster* m = h.get();
+        if (m && InView(*m, range))
+            inView.push_back(m);
+    }
+    return inView;
+}
+
+Monster* MonsterManager::cloestMonster(Vector3 pos)
+{
+    const float range = DataManager::gunRangeValueCurrent();
+    Monster* best = nullptr;
+    float bestDistance = 0;
+    for (const Handle<Monster>& h : liveMonsters) {
+        Monster* m = h.get();
+        if (!m || !InView(*m, range))
+            continue;
+        const float d = (m->transform().position() - pos).sqrMagnitude();
+        if (!best || d < bestDistance) {
+            best = m;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Monster* MonsterManager::randomMonster()
+{
+    std::optional<std::vector<Monster*>> inView = monstersInView();
+    if (!inView || inView->empty())
+        return nullptr;
+    return (*inView)[Random::Range(0, static_cast<int>(inView->size()))];
+}
+
+std::optional<std::vector<Monster*>> MonsterManager::randomEnemiesList(int count)
+{
+    std::optional<std::vector<Monster*>> pool = monstersInView();
+    if (!pool || pool->empty())
+        return std::nullopt;
+    std::vector<Monster*> drawn;
+    while (static_cast<int>(drawn.size()) < count && !pool->empty()) {
+        const int pick = Random::Range(0, static_cast<int>(pool->size()));
+        drawn.push_back((*pool)[pick]);
+        pool->erase(pool->begin() + pick);
+    }
+    return drawn;
+}
+
+std::vector<Monster*> MonsterManager::monstersInRangeAAndB(float inSideRadius, float outSideRadius)
+{
+    std::vector<Monster*> inRing;
+    for (Monster* m : monstersInView().value_or(std::vector<Monster*>{})) {
+        const float d = m->transform().position().magnitude();
+        if (inSideRadius < d && d < outSideRadius)
+            inRing.push_back(m);
+    }
+    return inRing;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "battle/MonsterLevel.h"
+#include "battle/WaveDataSettlement.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Sequence.h"
+#include "platform/Vector3.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Monster;
+
+// The wave director of a landing. While monsters are alive (MonsterTime) the weapons fight; when
+// the last one is gone (MiningTime) a timer runs down to the next wave. It builds each wave from
+// the level file, places its groups around the battlefield, counts waves and rounds (16 waves a
+// round; each round multiplies the counts), pays gold for kills, keeps one income record per wave
+// and answers the weapons' questions about the monsters in view.
+//
+// It keeps its own list of live monsters (in creation order): a monster joins when it becomes
+// active and leaves when it is hidden or removed at the end of the frame it was destroyed in, so
+// a monster killed in this step still counts as existing until the frame ends.
+class MonsterManager : public ComponentOf<MonsterManager> {
+public:
+    enum class GameState : int32_t { MonsterTime = 0, MiningTime = 1 };
+
+    static inline MonsterManager* instance = nullptr;
+
+    // Highest wave index of a round; a greater index starts the next round.
+    int32_t monsterLevelsCount = 15;
+    float spawnTimer = 0;
+    // Pause between waves in seconds; re-read from "baseIntervalBetweenWaves" at every wave start.
+    float spawnTimeMax = 9;
+    bool allMonsterDead = true;
+    // Index within the round of the next wave to start.
+    int32_t waveIndex = 0;
+    int32_t roundIndex = 1;
+    int32_t waveIndexStart = 0;
+    int32_t roundStart = 1;
+    // Kill gold not yet paid out as whole coins.
+    float monsterValueTotal = 0;
+    GameState thisGameState = GameState::MiningTime;
+    std::vector<WaveDataSettlement> waveDataSettlementList;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    // The director's step: counts the pause down or watches the running wave.
+    void FixedUpdate() override;
+
+    void WaveBegin();
+    void SpawnMonsterLevel(int monsterLevelIndex);
+    MonsterLevel GetLevelMonsterData();
+    void WaveClean();
+    void GetIntervalBetweenWaves();
+    // A new landing: waves and records start again (after the wave skipper upgrade).
+    void ResetData();
+    // A monster worth `monsterValue` gold died at `pos`: whole coins are paid, the rest carries over.
+    void MonsterDead(Vector3 pos, float monsterValue);
+    // Removes every monster and monster life bar in the scene.
+    void DestroyAliveMonsters();
+    void AddWaveDataSettlement();
+    // The last record, or null when there is none.
+    WaveDataSettlement* currentWaveDataSettement();
+    void CurrentWaveDataSettlementAddGoldFromMonster(int value);
+    void CurrentWaveDataSettlementAddGoldFromMine(int value);
+    void CurrentWaveDataSettlementAddDiamondFromMine(int value);
+    // waveIndex + 16 * roundIndex - 16: the wave count over all rounds.
+    int AbsoluteWaveIndex() const;
+
+    // Monster queries of the weapons. A monster is in view when it is closer to the origin than
+    // the gun range and available. Lists are in the monsters' creation order.
+    // None when no monster exists at all; otherwise those in view, possibly none.
+    static std::optional<std::vector<Monster*>> monstersInView();
+    // The monster in view nearest to `pos`; the earlier one on a tie; null when none is in view.
+    static Monster* cloestMonster(Vector3 pos);
+    static Monster* randomMonster();
+    // Up to `count` different monsters in view drawn at random; none when none is in view.
+    static std::optional<std::vector<Monster*>> randomEnemiesList(int count);
+    // Monsters in view with inSideRadius < distance from the origin < outSideRadius.
+    static std::vector<Monster*> monstersInRangeAAndB(float inSideRadius, float outSideRadius);
+    // Every live monster, in view or not.
+    static std::vector<Monster*> AllMonsters();
+    static bool AnyMonsterExists();
+
+    static void AddLiveMonster(Monster& monster);
+    static void RemoveLiveMonster(Monster& monster);
+
+private:
+    Sequence SpawnGroup(MonsterGroup group);
+    static bool InView(const Monster& monster, float range);
+    static Vector3 RandomDirection();
+
+    static inline std::vector<Handle<Monster>> liveMonsters;
+};

@@ -1,0 +1,27 @@
+#include "content/LandingSummary.h"
+
+#include "battle/Base.h"
+#include "battle/MonsterManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+std::string LandingSummary()
+{
+    int cleared = 0;
+    long gold = 0;
+    if (const MonsterManager* director = MonsterManager::instance) {
+        // Clearing a wave opens the next record; the first record exists from the start.
+        cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
+        for (const WaveDataSettlement& record : director->waveDataSettlementList)
+            gold += record.goldFromMonster + record.goldFromMine;
+    }
+    long life = 0;
+    long lifeMax = 0;
+    if (const Base* base = Base::instance) {
+        life = std::lround(std::floor(base->lifeCurrent));
+        lifeMax = std::lround(base->lifeMax);
+    }
+    return "waves cleared: " + std::to_string(cleared) + ", gold earned: " + std::to_string(gold) +
+           ", base life: " + std::to_string(life) + "/" + std::to_string(lifeMax);
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+// One line about the landing in the active scene, for headless runs:
+// "waves cleared: 3, gold earned: 41, base life: 0/10".
+// Gold earned counts kill and mining gold of every wave record of the landing.
+std::string LandingSummary();

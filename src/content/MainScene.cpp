@@ -1,0 +1,148 @@
+#include "content/MainScene.h"
+
+#include "battle/Base.h"
+#include "battle/BaseLifeSlider.h"
+#include "battle/LevelManager.h"
+#include "battle/MonsterManager.h"
+#include "content/BattleTemplates.h"
+#include "content/HudBuilder.h"
+#include "content/LandingAutoStart.h"
+#include "content/SceneBuilding.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "core/GamePlaythroughManager.h"
+#include "core/TimeManager.h"
+#include "economy/CoinsManager.h"
+#include "options/OptionsManager.h"
+#include "persistence/HistoryManager.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "weapons/GunController.h"
+#include "weapons/GunRangeManager.h"
+#include "weapons/WeaponsManager.h"
+
+namespace {
+
+// Where the battle camera hangs over the planet, looking down at the base at an angle.
+constexpr Vector3 battleCameraPosition{0, 9.5f, -15.4f};
+
+void BuildManagers(Scene& scene)
+{
+    GameObject& managers = scene.CreateObject("Managers");
+    AddChild(managers, "DataManager").AddComponent<DataManager>();
+    AddChild(managers, "OptionsManager").AddComponent<OptionsManager>();
+    AddChild(managers, "HistoryManager").AddComponent<HistoryManager>();
+    AddChild(managers, "GamePlaythroughManager").AddComponent<GamePlaythroughManager>();
+    AddChild(managers, "GameManager").AddComponent<GameManager>().thisGameState = GameState::inSpace;
+    LevelManager& levels = AddChild(managers, "LevelManager").AddComponent<LevelManager>();
+    levels.levelContentName = "levelContent";
+    levels.randomLevelContent = true;
+    MonsterManager& director = AddChild(managers, "MonsterManager").AddComponent<MonsterManager>();
+    director.monsterLevelsCount = 15;
+    director.waveIndexStart = 0;
+    director.roundStart = 1;
+    CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
+    TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
+    BuildHud(scene, ledger, wavePanel);
+}
+
+void BuildGround(Scene& scene)
+{
+    GameObject& ground = scene.CreateObject("Ground");
+    // A dusky planet: the surface art is darkened towards the colours of the night side.
+    const Color dusk = Color(0.46f, 0.44f, 0.62f, 1);
+    AddSpriteChild(ground, "Surface", "Sprites/Battle/ground", Sorting::ground, {0, -0.02f, 0}, GroundRotation(), 1.45f)
+        .color = dusk;
+    struct Decor {
+        const char* sprite;
+        Vector3 position;
+        float scale;
+    };
+    const Decor craters[] = {
+        {"Sprites/Battle/crater1", {-5.2f, 0, 3.1f}, 1.3f}, {"Sprites/Battle/crater2", {4.6f, 0, 4.4f}, 1.2f},
+        {"Sprites/Battle/crater2", {-2.4f, 0, -4.9f}, 0.9f}, {"Sprites/Battle/crater1", {6.3f, 0, -2.6f}, 0.8f},
+        {"Sprites/Battle/crater2", {1.6f, 0, 2.9f}, 0.6f},
+    };
+    for (const Decor& d : craters)
+        AddSpriteChild(ground, "Crater", d.sprite, Sorting::groundDecor, d.position + Vector3(0, -0.01f, 0),
+                       GroundRotation(), d.scale)
+            .color = dusk;
+    const Decor rocks[] = {
+        {"Sprites/Battle/rock2", {-6.8f, 0.2f, 1.0f}, 1}, {"Sprites/Battle/rocks3", {6.9f, 0.15f, 1.9f}, 1},
+        {"Sprites/Battle/rock1", {-4.3f, 0.15f, 6.0f}, 1}, {"Sprites/Battle/rock1", {3.7f, 0.15f, -6.3f}, 1.2f},
+        {"Sprites/Battle/rocks3", {-6.1f, 0.15f, -4.4f}, 0.9f},
+    };
+    for (const Decor& d : rocks)
+        AddSpriteChild(ground, "Rock", d.sprite, Sorting::monster, d.position, Quaternion::identity(), d.scale).color =
+            Color(0.7f, 0.68f, 0.85f, 1);
+}
+
+void BuildRange(Scene& scene)
+{
+    GameObject& range = scene.CreateObject("GunRangeManager");
+    LineRenderer& ring = range.AddComponent<LineRenderer>();
+    ring.useWorldSpace = true;
+    ring.startWidth = ring.endWidth = 0.05f;
+    ring.sortingOrder = Sorting::viewRange + 1;
+    GunRangeManager& manager = range.AddComponent<GunRangeManager>();
+    manager.rangeLineRenderer = &ring;
+    manager.color2b = {Color(0.62f, 0.9f, 1, 0.85f), Color(0.62f, 0.9f, 1, 0.85f)};
+    ring.startColor = manager.color2a.first;
+    ring.endColor = manager.color2a.second;
+    SpriteRenderer& disc = AddSpriteChild(range, "ViewRange", "Sprites/Battle/viewRange", Sorting::viewRange,
+                                          {0, -0.005f, 0}, GroundRotation());
+    disc.color = Color(1, 1, 1, 0.55f);
+    manager.viewRange = &disc.transform();
+}
+
+void BuildBase(Scene& scene)
+{
+    GameObject& root = scene.CreateObject("Base");
+    Base& base = root.AddComponent<Base>();
+    base.baseShadow = &AddSpriteChild(root, "BaseShadow", "Sprites/Battle/baseShadow", Sorting::shadow,
+                                      {0.08f, -0.01f, -0.1f}, GroundRotation(), 1.05f)
+                           .gameObject();
+    base.baseSelf =
+        &AddSpriteChild(root, "BaseSelf", "Sprites/Battle/base", Sorting::base, {0, 0.01f, 0}, GroundRotation()).gameObject();
+    base.baseLifeSlider = BuildBaseLifeSlider(root).GetComponent<BaseLifeSlider>();
+
+    GameObject& weapons = AddChild(root, "WeaponsRoot");
+    base.weaponsRoot = &weapons;
+    GameObject& roster = AddChild(weapons, "WeaponsManager");
+    WeaponsManager& manager = roster.AddComponent<WeaponsManager>();
+    if (const GameObject* gun = Resources::LoadTemplate("Prefab/Gun")) {
+        GameObject& authored = Instantiate(*gun, &roster.transform());
+        authored.name = "GunTemplate";
+        authored.SetActive(false);
+        manager.gunControllerPrefab = authored.GetComponent<GunController>();
+    }
+}
+
+void BuildCamera(Scene& scene)
+{
+    GameObject& object = scene.CreateObject("BattleCamera");
+    object.transform().localPosition = battleCameraPosition;
+    object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - battleCameraPosition, Vector3::up());
+    Camera& camera = object.AddComponent<Camera>();
+    camera.backgroundColor = Color::Hex(0x070914);
+    const float viewRange = OptionsManager::viewRangeValue > 0 ? OptionsManager::viewRangeValue : 1.0f;
+    const float range = DataManager::gunRangeValueCurrent();
+    camera.orthographicSize = (Application::platformIsAndroid() ? range - 0.5f : range) * viewRange;
+}
+
+} // namespace
+
+void BuildMainScene(Scene& scene)
+{
+    BuildManagers(scene);
+    BuildGround(scene);
+    BuildRange(scene);
+    BuildBase(scene);
+    BuildCamera(scene);
+    scene.CreateObject("LandingAutoStart").AddComponent<LandingAutoStart>();
+}

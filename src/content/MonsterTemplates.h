@@ -1,0 +1,4 @@
+#pragma once
+
+// The plain monster templates "Monsters/<name>" the level file names.
+void RegisterMonsterTemplates();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/GameState.h"
+#include "platform/Component.h"
+
+// Holds the game state that every other part consults and runs the few transitions between the
+// mother ship in space, a landing (a "round") and the end of a landing, each by setting the state
+// and calling the parts that react, in a fixed order.
+class GameManager : public ComponentOf<GameManager> {
+public:
+    static inline GameManager* instance = nullptr;
+
+    // The scene authors inSpace: no battle runs until the first landing.
+    GameState thisGameState = GameState::playing;
+
+    // Registers; in the upgrade-tree test set-up also switches the battle machinery off.
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The landed ship has become the base: the battle of the landing starts.
+    void GameRoundBegin();
+    // The base has been destroyed.
+    void GameOver();
+    // The child ship leaves the planet.
+    void ShipLunch();
+    // Loads the active scene again; whatever is not saved starts afresh.
+    void ReloadScene();
+};

@@ -1,0 +1,49 @@
+#include "core/GamePlaythroughManager.h"
+
+#include "persistence/SaveSystem.h"
+#include "platform/Log.h"
+
+#include <string>
+
+void GamePlaythroughManager::LoadData()
+{
+    std::optional<GamePlaythroughData> data = SaveSystem::LoadGamePlaythroughData();
+    playThroughTime = data ? data->playThroughTime : 0;
+    if (playThroughTime < 0) {
+        LogError("saved play-through count " + std::to_string(playThroughTime) + " is negative; counting from 0");
+        playThroughTime = 0;
+    }
+}
+
+void GamePlaythroughManager::SaveData()
+{
+    SaveSystem::SaveGameThroughData();
+}
+
+void GamePlaythroughManager::AddGamePlayThroughTime()
+{
+    ++playThroughTime;
+    SaveData();
+}
+
+void GamePlaythroughManager::ResetData()
+{
+    playThroughTime = 0;
+    SaveData();
+}
+
+void GamePlaythroughManager::Awake()
+{
+    instance = this;
+}
+
+void GamePlaythroughManager::Start()
+{
+    LoadData();
+}
+
+void GamePlaythroughManager::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}

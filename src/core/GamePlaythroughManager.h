@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <cstdint>
+
+// The number of completed play-throughs (a count, in spite of its name). It survives the reset of
+// all progress and opens the pickDiamond mode once it is above 0.
+class GamePlaythroughManager : public ComponentOf<GamePlaythroughManager> {
+public:
+    static inline GamePlaythroughManager* instance = nullptr;
+
+    static inline int32_t playThroughTime = 0;
+
+    // Reads "gamePlaythrough.fun"; 0 when the file is missing or holds another record.
+    static void LoadData();
+    static void SaveData();
+    // One more completed play-through, saved at once.
+    static void AddGamePlayThroughTime();
+    static void ResetData();
+
+    // Registers as instance.
+    void Awake() override;
+    // Loads the count when the object first becomes active.
+    void Start() override;
+    // Clears instance if it is still this.
+    void OnDestroy() override;
+};

@@ -1,0 +1,75 @@
+#include "options/OptionsManager.h"
+
+#include "persistence/SaveSystem.h"
+#include "platform/Log.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+// A stored value that the game never writes (only a damaged or edited file holds one) falls back
+// to its default, so no reader ever sees a language without labels or a camera of size 0.
+int32_t CheckedLanguage(int32_t index)
+{
+    if (index >= 0 && index < OptionsManager::languageCount)
+        return index;
+    LogError("saved language " + std::to_string(index) + " does not exist; using the default language");
+    return OptionsManager::defaultLanguageIndex;
+}
+
+float CheckedVolume(float volume)
+{
+    if (std::isfinite(volume) && volume >= 0 && volume <= 1)
+        return volume;
+    LogError("saved sound volume is outside 0 to 1; using the default volume");
+    return OptionsManager::defaultAudioVolumeValue;
+}
+
+float CheckedViewRange(float viewRange)
+{
+    if (std::isfinite(viewRange) && viewRange > 0)
+        return viewRange;
+    LogError("saved view range is not a positive number; using the default view range");
+    return OptionsManager::defaultViewRangeValue;
+}
+
+} // namespace
+
+void OptionsManager::LoadData()
+{
+    std::optional<OptionsData> data = SaveSystem::LoadOptionsData();
+    if (!data) {
+        ResetData();
+        return;
+    }
+    bgmOn = data->bgmOn;
+    damageValueTextOn = data->damageValueTextOn;
+    effectOn = data->effectOn;
+    camShakeOn = data->camShakeOn;
+    audioVolumeValue = CheckedVolume(data->audioVolumeValue);
+    viewRangeValue = CheckedViewRange(data->viewRangeValue);
+    languageIndex = CheckedLanguage(data->languageIndex);
+}
+
+void OptionsManager::SaveData()
+{
+    SaveSystem::SaveOptionsData();
+}
+
+void OptionsManager::ResetData()
+{
+    bgmOn = defaultBgmOn;
+    damageValueTextOn = defaultDamageValueTextOn;
+    effectOn = defaultEffectOn;
+    camShakeOn = defaultCamShakeOn;
+    audioVolumeValue = defaultAudioVolumeValue;
+    viewRangeValue = defaultViewRangeValue;
+    languageIndex = defaultLanguageIndex;
+    SaveData();
+}
+
+void OptionsManager::Awake()
+{
+    LoadData();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "persistence/GameData.h"
+#include "persistence/GamePlaythroughData.h"
+#include "persistence/HistroryData.h"
+#include "persistence/OptionsData.h"
+#include "platform/NrbfRecord.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The four save files in the per-user data directory, one MS-NRBF record each. A save builds a
+// fresh record from the owner's live values and replaces the whole file atomically; a load
+// returns the record or nothing, and the owner copies the values back. A missing, damaged or
+// foreign file (another class inside) loads as nothing. With no data directory, saving is off.
+class SaveSystem {
+public:
+    static constexpr std::string_view gameDataFile = "/player.fun";
+    static constexpr std::string_view optionsDataFile = "/options.fun";
+    static constexpr std::string_view historyDataFile = "/history.fun";
+    static constexpr std::string_view gamePlaythroughDataFile = "/gamePlaythrough.fun";
+
+    // Each returns true when the file now holds the live values; a failed write is logged and
+    // leaves the previous file in place.
+    static bool SaveGameData();
+    static bool SaveOptionsData();
+    static bool SaveHistoryData();
+    static bool SaveGameThroughData();
+
+    // LoadGameData logs "not file found" when "player.fun" is missing.
+    static std::optional<GameData> LoadGameData();
+    static std::optional<OptionsData> LoadOptionsData();
+    static std::optional<HistroryData> LoadHistoryData();
+    static std::optional<GamePlaythroughData> LoadGamePlaythroughData();
+
+    // The file's full path, or "" when there is no data directory.
+    static std::string PathOf(std::string_view fileName);
+
+private:
+    static bool Save(std::string_view fileName, const NrbfRecord& record);
+    static std::optional<NrbfRecord> Load(std::string_view fileName, std::string_view className, bool logMissing);
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class Runtime;
+
+struct AppOptions {
+    bool headless = false;
+    int frames = 0; // 0 = until quit
+    std::string screenshotPath;
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool vsync = true;
+};
+
+// Runs the game's frames in one of three ways and returns the process exit code:
+//  - headless: no window, video or sound device; `frames` frames of 1/60 s (0: until
+//    Application::Quit), for tests, benchmarks and demos;
+//  - screenshot: `frames` frames of 1/60 s drawn by a real renderer in a hidden window (under
+//    xvfb-run, or SDL_VIDEODRIVER=offscreen), or in software when no video driver starts;
+//    then the last frame is written to screenshotPath as PNG (1 if that fails);
+//  - windowed: a resizable, high-DPI aware window (F11 or Alt+Enter: fullscreen), frames paced
+//    by vsync, until the window closes, Application::Quit, or `frames` frames.
+// Each frame: events into Input, UiEvents::Process, runtime.Frame(frame time), drawing,
+// Input::NextFrame.
+class App {
+public:
+    static int Run(Runtime& runtime, const AppOptions& options);
+};

@@ -1,0 +1,225 @@
+#include "platform/SpriteTextures.h"
+
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+// What a sprite keeps of its pixels: the texture, the renderer it belongs to, and the sizes
+// it was asked for lately.
+struct SpriteTextures::Entry {
+    SDL_Texture* texture = nullptr;
+    long generation = 0;
+    int side = 0;          // longer side of the texture in pixels
+    bool failed = false;   // the file could not be read: the checker stands in
+    bool vector = false;   // rasterised from an SVG, so it can be drawn again at another size
+    long frame = -1;
+    float frameNeed = 0;
+    float lastFrameNeed = 0;
+    ~Entry()
+    {
+        if (texture)
+            SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+long nextGeneration = 1;
+
+constexpr int minSide = 16;
+constexpr int maxSide = 2048;
+
+bool EndsWith(const std::string& s, const char* suffix)
+{
+    std::string lower = s;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string suf = suffix;
+    return lower.size() >= suf.size() && lower.compare(lower.size() - suf.size(), suf.size(), suf) == 0;
+}
+
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode mode)
+{
+    if (!surface)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, mode);
+    }
+    return t;
+}
+
+SDL_Surface* MakeSoftDot()
+{
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < n; ++x) {
+            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+            float r = std::sqrt(dx * dx + dy * dy);
+            // A bright core that falls off smoothly to nothing at the rim.
+            float t = std::clamp(1 - r, 0.0f, 1.0f);
+            float a = t * t * (3 - 2 * t);
+            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
+            row[x * 4 + 3] = static_cast<uint8_t>(a * 255 + 0.5f);
+        }
+    }
+    return s;
+}
+
+SDL_Surface* MakeChecker()
+{
+    const int n = 4;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s)
+        return nullptr;
+    for (int y = 0; y < n; ++y) {
+        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < n; ++x) {
+            bool magenta = (x + y) % 2 == 0;
+            row[x * 4 + 0] = magenta ? 255 : 0;
+            row[x * 4 + 1] = 0;
+            row[x * 4 + 2] = magenta ? 255 : 0;
+            row[x * 4 + 3] = 255;
+        }
+    }
+    return s;
+}
+
+}
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer_) : renderer(renderer_), generation(nextGeneration++)
+{
+    softDot = MakeTexture(renderer, MakeSoftDot(), SDL_ScaleModeLinear);
+    checker = MakeTexture(renderer, MakeChecker(), SDL_ScaleModeNearest);
+}
+
+SpriteTextures::~SpriteTextures()
+{
+    // Sprites outlive the renderer (they are shared resources): take back every texture now,
+    // while the renderer that owns them still exists.
+    for (auto& weak : entries) {
+        if (auto e = weak.lock()) {
+            if (e->texture)
+                SDL_DestroyTexture(e->texture);
+            e->texture = nullptr;
+            e->generation = 0;
+        }
+    }
+    for (SDL_Texture* t : retired)
+        SDL_DestroyTexture(t);
+    if (softDot)
+        SDL_DestroyTexture(softDot);
+    if (checker)
+        SDL_DestroyTexture(checker);
+}
+
+void SpriteTextures::BeginFrame()
+{
+    ++frame;
+    for (SDL_Texture* t : retired)
+        SDL_DestroyTexture(t);
+    retired.clear();
+    if (entries.size() > 64)
+        std::erase_if(entries, [](const std::weak_ptr<Entry>& w) { return w.expired(); });
+}
+
+float SpriteTextures::NeededSide(const Sprite& sprite, float wide, float high)
+{
+    float w = std::fabs(sprite.size.x), h = std::fabs(sprite.size.y);
+    if (!(w > 0) || !(h > 0))
+        return std::max(wide, high);
+    // Pixels per sprite unit along the more magnified axis, over the sprite's longer side.
+    return std::max(wide / w, high / h) * std::max(w, h);
+}
+
+int SpriteTextures::RasterSide(float pixels)
+{
+    int side = minSide;
+    while (side < maxSide && static_cast<float>(side) < pixels)
+        side *= 2;
+    return side;
+}
+
+std::shared_ptr<SpriteTextures::Entry> SpriteTextures::EntryOf(const Sprite& sprite)
+{
+    auto entry = std::static_pointer_cast<Entry>(sprite.texture);
+    if (entry && entry->generation == generation)
+        return entry;
+    // No texture yet, or one made by an earlier renderer (a new window or screenshot run).
+    entry = std::make_shared<Entry>();
+    entry->generation = generation;
+    sprite.texture = entry;
+    entries.push_back(entry);
+    return entry;
+}
+
+SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixels)
+{
+    if (sprite.placeholder || sprite.file.empty())
+        return checker;
+    auto entry = EntryOf(sprite);
+    if (entry->failed)
+        return checker;
+    if (entry->frame != frame) {
+        entry->lastFrameNeed = entry->frame == frame - 1 ? entry->frameNeed : 0;
+        entry->frameNeed = 0;
+        entry->frame = frame;
+    }
+    entry->frameNeed = std::max(entry->frameNeed, std::isfinite(pixels) ? pixels : 0.0f);
+    if (!entry->texture) {
+        Rasterise(sprite, *entry, RasterSide(entry->frameNeed));
+    } else if (entry->vector) {
+        // Grow as soon as the sprite is shown larger; shrink only when it has been shown at
+        // under a quarter of the texture for a whole frame (smaller textures alias less).
+        int want = RasterSide(std::max(entry->frameNeed, entry->lastFrameNeed));
+        if (want > entry->side || want * 4 <= entry->side)
+            Rasterise(sprite, *entry, want);
+    }
+    return entry->texture ? entry->texture : checker;
+}
+
+void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
+{
+    SDL_Surface* surface = nullptr;
+    bool svg = EndsWith(sprite.file, ".svg");
+    if (svg) {
+        SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
+        if (rw) {
+            // The rasteriser keeps the drawing's aspect ratio inside a side x side box.
+            surface = IMG_LoadSizedSVG_RW(rw, side, side);
+            SDL_RWclose(rw);
+        }
+    } else {
+        surface = IMG_Load(sprite.file.c_str());
+    }
+    if (!surface) {
+        LogError("could not draw sprite \"" + sprite.path + "\" from \"" + sprite.file + "\": " + IMG_GetError() +
+                 "; showing a placeholder");
+        entry.failed = true;
+        return;
+    }
+    int longer = std::max(surface->w, surface->h);
+    SDL_Texture* texture = MakeTexture(renderer, surface, SDL_ScaleModeLinear);
+    if (!texture) {
+        LogError("could not make a texture for sprite \"" + sprite.path + "\": " + SDL_GetError());
+        entry.failed = true;
+        return;
+    }
+    if (entry.texture)
+        retired.push_back(entry.texture);
+    entry.texture = texture;
+    entry.side = svg ? side : longer;
+    entry.vector = svg;
+    sprite.textureScale = static_cast<float>(longer);
+}

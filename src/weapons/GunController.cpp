@@ -1,0 +1,88 @@
+#include "weapons/GunController.h"
+
+#include "battle/Monster.h"
+#include "battle/MonsterManager.h"
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
+#include "platform/Tweens.h"
+#include "weapons/Bullet.h"
+
+Monster* GunController::cloestMonster() const
+{
+    return MonsterManager::cloestMonster(transform().position());
+}
+
+float GunController::distanceToCloestMonster() const
+{
+    Monster* target = cloestMonster();
+    return target ? Vector3::Distance(transform().position(), target->transform().position()) : 0.0f;
+}
+
+void GunController::Awake()
+{
+    if (SpriteRenderer* turret = gunTopSpriteRenderer.get())
+        turretRestRotation = turret->transform().localRotation;
+}
+
+void GunController::Start()
+{
+    GetData();
+}
+
+void GunController::GetData()
+{
+    fireSpeed = DataManager::getCurrentValueByString("gunSpeed");
+    bulletCatapultTime = static_cast<int32_t>(DataManager::getCurrentValueByString("gunCatapult"));
+}
+
+void GunController::FixedUpdate()
+{
+    if (shootTimer <= shootInterval)
+        shootTimer += Time::deltaTime() * fireSpeed;
+    Monster* target = cloestMonster();
+    if (!target || shootTimer <= shootInterval)
+        return;
+    if (Vector3::Distance(transform().position(), target->transform().position()) < DataManager::gunRangeValueCurrent()) {
+        shootTimer = 0;
+        Fire();
+    }
+}
+
+void GunController::Fire()
+{
+    Monster* target = cloestMonster();
+    if (!target)
+        return;
+    Transform* turret = gunTopSpriteRenderer ? &gunTopSpriteRenderer->transform() : nullptr;
+    Transform* muzzle = firePoint.get();
+    const bool right = target->transform().position().x > 0;
+    if (turret) {
+        turret->localRotation =
+            right ? turretRestRotation : Quaternion::Euler(0, 180, 0) * turretRestRotation;
+        Tweens::LocalMoveX(*turret, right ? -0.05f : 0.05f, 0.1f);
+    }
+    if (muzzle)
+        muzzle->localPosition = {right ? 0.3f : -0.3f, muzzle->position().y, 0};
+    StartSequence(RecoilBack());
+
+    const GameObject* bulletTemplate = Resources::LoadTemplate("Bullets/gunBullet");
+    if (!bulletTemplate)
+        return;
+    const Vector3 from = muzzle ? muzzle->position() : transform().position();
+    GameObject& shot = Instantiate(*bulletTemplate, from, Quaternion::identity());
+    if (Bullet* bullet = shot.GetComponent<Bullet>()) {
+        bullet->SetCatapultTime(bulletCatapultTime);
+        bullet->targetMonster = cloestMonster();
+    }
+}
+
+Sequence GunController::RecoilBack()
+{
+    co_await WaitForSeconds{0.1f};
+    if (SpriteRenderer* turret = gunTopSpriteRenderer.get())
+        turret->transform().localPosition = {0, turret->transform().position().y, 0};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Quaternion.h"
+#include "platform/Sequence.h"
+
+#include <cstdint>
+
+class Monster;
+class SpriteRenderer;
+class Transform;
+
+// One gun on the base: it charges a shot timer, turns its turret to the side of the nearest
+// monster in view and fires a homing bullet at it once that monster is within the gun range.
+class GunController : public ComponentOf<GunController> {
+public:
+    // Authored on the template; the timer restarts from it whenever the guns are rebuilt.
+    float shootTimer = 0;
+    // The timer must pass this before the gun may fire.
+    float shootInterval = 1;
+    int32_t bulletCatapultTime = 0;
+    // Where bullets appear; a child of the gun.
+    Handle<Transform> firePoint;
+    // The turret sprite that turns and recoils.
+    Handle<SpriteRenderer> gunTopSpriteRenderer;
+    // Charge rate, from "gunSpeed".
+    float fireSpeed = 1;
+
+    Monster* cloestMonster() const;
+    float distanceToCloestMonster() const;
+
+    // Keeps the turret's authored pose: facing the +x side is that pose, facing -x the pose
+    // turned 180 degrees about the vertical axis (identity for a side-on turret sprite; the
+    // top-down turret art lies on the ground with its barrel towards +x).
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+
+    // Reads "gunSpeed" and "gunCatapult".
+    void GetData();
+    void Fire();
+
+private:
+    Sequence RecoilBack();
+
+    Quaternion turretRestRotation;
+};

@@ -1,0 +1,90 @@
+#include "economy/Coin.h"
+
+#include "../persistence/SaveFolderFixture.h"
+#include "economy/CoinsManager.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/SpriteRenderer.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The ledger, a base at the origin, and coins dropped where monsters die.
+class CoinFlightTest : public SaveFolderTest {
+protected:
+    void SetUp() override
+    {
+        SaveFolderTest::SetUp();
+        runtime.RegisterScene("Main", [](Scene& scene) {
+            scene.CreateObject("CoinsManager").AddComponent<CoinsManager>();
+            scene.CreateObject("Base");
+        });
+        runtime.LoadScene("Main");
+        runtime.Frame(step);
+    }
+
+    Coin& DropCoin(Vector3 where)
+    {
+        GameObject& coin = runtime.scene().CreateObject("Coin");
+        coin.AddComponent<SpriteRenderer>();
+        coin.transform().SetPosition(where);
+        return coin.AddComponent<Coin>();
+    }
+
+    // Frames until every coin has landed, with a generous bound so a lost coin fails the test.
+    void RunUntilCoinsLand()
+    {
+        for (int i = 0; i < 2000 && !FindObjectsOfType<Coin>().empty(); ++i)
+            runtime.Frame(step);
+    }
+
+    static constexpr float step = 0.02f;
+    Runtime runtime{21};
+};
+
+TEST_F(CoinFlightTest, ACoinFliesToTheBaseAndPaysOneGold)
+{
+    DropCoin({3, 0, 2});
+    RunUntilCoinsLand();
+    EXPECT_TRUE(FindObjectsOfType<Coin>().empty());
+    EXPECT_EQ(CoinsManager::instance->coinCount, 1);
+    runtime.RunFrames(50, step);
+    EXPECT_EQ(CoinsManager::instance->coinCount, 1);
+}
+
+TEST_F(CoinFlightTest, ACoinSetsOffUpwardsAndOutwardsBeforeCurvingIn)
+{
+    Coin& coin = DropCoin({4, 0, 0});
+    Transform& flying = coin.transform();
+    runtime.Frame(step);
+    EXPECT_GT(flying.position().y, 0);
+    EXPECT_GT(flying.position().x, 3.9f); // the radial part of the start still points away from the base
+    EXPECT_GT(coin.dir.magnitude(), 0.4f);
+    EXPECT_EQ(CoinsManager::instance->coinCount, 0);
+}
+
+TEST_F(CoinFlightTest, EveryCoinArrivesAndPaysOnceWhereverItDrops)
+{
+    const Vector3 drops[] = {{5, 0, 0}, {-4, 0, 3}, {0, 0, -6}, {0.1f, 0, 0}, {7, 0, 7}, {-2, 0, -2}};
+    for (Vector3 where : drops)
+        DropCoin(where);
+    RunUntilCoinsLand();
+    EXPECT_TRUE(FindObjectsOfType<Coin>().empty());
+    EXPECT_EQ(CoinsManager::instance->coinCount, static_cast<int32_t>(std::size(drops)));
+    EXPECT_EQ(CoinsManager::instance->goldCountText.get(), nullptr);
+}
+
+TEST_F(CoinFlightTest, TheCoinPictureIsTurnedByAWholeNumberOfDegrees)
+{
+    Coin& coin = DropCoin({2, 0, 2});
+    runtime.Frame(step);
+    const float angle = coin.GetComponent<SpriteRenderer>()->transform().localEulerAngles().z;
+    EXPECT_NEAR(angle, std::round(angle), 0.01f);
+    EXPECT_GE(angle, 0);
+    EXPECT_LT(angle, 360);
+}
+
+} // namespace

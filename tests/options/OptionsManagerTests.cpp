@@ -1,0 +1,161 @@
+#include "options/OptionsManager.h"
+
+#include "../persistence/SaveFolderFixture.h"
+#include "persistence/SaveSystem.h"
+#include "platform/NrbfReader.h"
+#include "platform/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using OptionsTest = SaveFolderTest;
+
+void ExpectDefaults()
+{
+    EXPECT_TRUE(OptionsManager::bgmOn);
+    EXPECT_FALSE(OptionsManager::damageValueTextOn);
+    EXPECT_TRUE(OptionsManager::effectOn);
+    EXPECT_TRUE(OptionsManager::camShakeOn);
+    EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, 0.75f);
+    EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, 1);
+    EXPECT_EQ(OptionsManager::languageIndex, 1);
+}
+
+TEST_F(OptionsTest, AFirstStartWritesTheDefaults)
+{
+    OptionsManager::LoadData();
+    ExpectDefaults();
+    std::optional<NrbfRecord> saved = NrbfReader::Read(Read("options.fun"), "OptionsData");
+    ASSERT_TRUE(saved);
+    const std::vector<std::string> order = {"bgmOn", "damageValueTextOn", "effectOn", "camShakeOn",
+                                            "audioVolumeValue", "viewRangeValue", "languageIndex"};
+    ASSERT_EQ(saved->members.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(saved->members[i].name, order[i]);
+    EXPECT_TRUE(saved->GetBool("bgmOn", false));
+    EXPECT_FALSE(saved->GetBool("damageValueTextOn", true));
+    EXPECT_TRUE(saved->GetBool("effectOn", false));
+    EXPECT_TRUE(saved->GetBool("camShakeOn", false));
+    EXPECT_EQ(saved->GetFloat("audioVolumeValue", 0), 0.75f);
+    EXPECT_EQ(saved->GetFloat("viewRangeValue", 0), 1.0f);
+    EXPECT_EQ(saved->GetInt("languageIndex", 0), 1);
+}
+
+TEST_F(OptionsTest, SavedOptionsLoadBack)
+{
+    OptionsManager::bgmOn = false;
+    OptionsManager::damageValueTextOn = true;
+    OptionsManager::effectOn = false;
+    OptionsManager::camShakeOn = true;
+    OptionsManager::audioVolumeValue = 0.2f;
+    OptionsManager::viewRangeValue = 1.4f;
+    OptionsManager::languageIndex = 2;
+    OptionsManager::SaveData();
+    FreshProcessValues();
+
+    OptionsManager::LoadData();
+
+    EXPECT_FALSE(OptionsManager::bgmOn);
+    EXPECT_TRUE(OptionsManager::damageValueTextOn);
+    EXPECT_FALSE(OptionsManager::effectOn);
+    EXPECT_TRUE(OptionsManager::camShakeOn);
+    EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, 0.2f);
+    EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, 1.4f);
+    EXPECT_EQ(OptionsManager::languageIndex, 2);
+}
+
+TEST_F(OptionsTest, AnUnreadableOrForeignFileGivesTheDefaultsAndRewritesTheFile)
+{
+    const std::pair<const char*, std::function<void(const SaveFolderTest&)>> rows[] = {
+        {"damaged", [](const SaveFolderTest& t) { t.Plant("options.fun", Bytes{0, 1, 0, 0, 0, 0xFF}); }},
+        {"foreign", [](const SaveFolderTest& t) {
+             NrbfRecord other("GameData");
+             other.AddBool("bgmOn", false);
+             t.Plant("options.fun", other);
+         }},
+    };
+    for (const auto& [what, plant] : rows) {
+        SCOPED_TRACE(what);
+        FreshProcessValues();
+        plant(*this);
+        testing::internal::CaptureStderr();
+        OptionsManager::LoadData();
+        testing::internal::GetCapturedStderr();
+        ExpectDefaults();
+        EXPECT_TRUE(SaveSystem::LoadOptionsData());
+    }
+}
+
+TEST_F(OptionsTest, StoredValuesTheGameNeverWritesFallBackToTheirDefaults)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* what;
+        float volume;
+        float viewRange;
+        int32_t language;
+        float expectedVolume;
+        float expectedViewRange;
+        int32_t expectedLanguage;
+    };
+    const Row rows[] = {
+        {"all in range", 0, 0.5f, 0, 0, 0.5f, 0},
+        {"top of the ranges", 1, 3, 2, 1, 3, 2},
+        {"language past the labels", 0.5f, 1, 3, 0.5f, 1, 1},
+        {"negative language", 0.5f, 1, -1, 0.5f, 1, 1},
+        {"volume too loud", 1.5f, 1, 0, 0.75f, 1, 0},
+        {"volume not a number", nan, 1, 0, 0.75f, 1, 0},
+        {"view range zero", 0.5f, 0, 0, 0.5f, 1, 0},
+        {"view range infinite", 0.5f, std::numeric_limits<float>::infinity(), 0, 0.5f, 1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        NrbfRecord record = OptionsData().ToRecord();
+        record.AddFloat("audioVolumeValue", row.volume);
+        record.AddFloat("viewRangeValue", row.viewRange);
+        record.AddInt("languageIndex", row.language);
+        Plant("options.fun", record);
+        testing::internal::CaptureStderr();
+        OptionsManager::LoadData();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, row.expectedVolume);
+        EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, row.expectedViewRange);
+        EXPECT_EQ(OptionsManager::languageIndex, row.expectedLanguage);
+    }
+}
+
+TEST_F(OptionsTest, ResetDataRestoresTheDefaultsIncludingTheLanguage)
+{
+    OptionsManager::languageIndex = 0;
+    OptionsManager::bgmOn = false;
+    OptionsManager::audioVolumeValue = 0.1f;
+    OptionsManager::SaveData();
+    OptionsManager::ResetData();
+    ExpectDefaults();
+    FreshProcessValues();
+    OptionsManager::LoadData();
+    ExpectDefaults();
+}
+
+TEST_F(OptionsTest, TheHolderLoadsWhenItIsCreated)
+{
+    OptionsManager::ResetData();
+    OptionsManager::languageIndex = 2;
+    OptionsManager::camShakeOn = false;
+    OptionsManager::SaveData();
+    FreshProcessValues();
+
+    Runtime runtime(5);
+    runtime.RegisterScene("Main", [](Scene& scene) { scene.CreateObject("OptionPanel").AddComponent<OptionsManager>(); });
+    runtime.LoadScene("Main");
+
+    EXPECT_EQ(OptionsManager::languageIndex, 2);
+    EXPECT_FALSE(OptionsManager::camShakeOn);
+    EXPECT_TRUE(OptionsManager::bgmOn);
+}
+
+} // namespace
