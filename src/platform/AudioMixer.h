@@ -3,7 +3,7 @@
 #include <string>
 
 // Exposed mixer parameters in decibels. "volume" scales every effect channel
-// (0 dB = full, -80 dB = silent); "musicVolume" the music channel.
+// (0 dB = full, -80 dB = silent; "effectVolume" is the same parameter); "musicVolume" the music channel.
 class AudioMixer {
 public:
     static void SetFloat(const std::string& name, float decibels);

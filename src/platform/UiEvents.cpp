@@ -19,6 +19,15 @@
 
 namespace {
 
+bool HasListener(const GameObject& object)
+{
+    for (const auto& c : object.Components()) {
+        if (c->enabled() && dynamic_cast<const PointerListener*>(c.get()))
+            return true;
+    }
+    return false;
+}
+
 bool IsRaycastTarget(const GameObject& object)
 {
     for (const auto& c : object.Components()) {
@@ -28,19 +37,8 @@ bool IsRaycastTarget(const GameObject& object)
             return true;
         if (auto* text = dynamic_cast<const Text*>(c.get()); text && text->raycastTarget)
             return true;
-        if (dynamic_cast<const PointerListener*>(c.get()))
-            return true;
     }
-    return false;
-}
-
-bool HasListener(const GameObject& object)
-{
-    for (const auto& c : object.Components()) {
-        if (c->enabled() && dynamic_cast<const PointerListener*>(c.get()))
-            return true;
-    }
-    return false;
+    return HasListener(object);
 }
 
 GameObject* ReceiverOf(GameObject* hit)
@@ -58,15 +56,15 @@ void FindTopmost(GameObject& object, const UiPlacement& parentPlacement, Vector2
 {
     if (!object.activeInHierarchy() || object.IsDestroyed())
         return; // what is destroyed this frame is no longer drawn
-    if (!isCanvasRoot && object.GetComponent<Canvas>())
-        return; // a nested canvas is a layer of its own
     const RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect)
         return;
     UiPlacement placement = UiLayout::PlaceIn(*rect, parentPlacement);
+    if (!isCanvasRoot && placement.canvas != parentPlacement.canvas)
+        return; // a nested canvas is a layer of its own
     if (!placement.visible)
         return; // a zero scale hides the whole subtree
-    if (IsRaycastTarget(object) && placement.Contains(screen))
+    if (placement.Contains(screen) && IsRaycastTarget(object))
         top = &object;
     for (Transform* child : object.transform().Children())
         FindTopmost(child->gameObject(), placement, screen, false, top);

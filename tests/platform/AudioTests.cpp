@@ -189,6 +189,17 @@ TEST_F(HeadlessAudioTest, OneShotsAreCountedButNeverDecoded)
     EXPECT_EQ(Audio::PlayedCount(), before + 2) << "a disabled source plays nothing";
 }
 
+TEST_F(HeadlessAudioTest, WithoutASoundDeviceOpenFailsWithOneLogLine)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Audio::Open());
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find("runs silent"), std::string::npos) << log;
+    EXPECT_FALSE(Audio::IsOpen());
+}
+
 TEST_F(HeadlessAudioTest, ASoundPlaysForItsClipsLengthAndALoopUntilStopped)
 {
     SpeakerScene scene([this](AudioSource& s) { s.clip = tone; });
@@ -345,9 +356,11 @@ protected:
         std::vector<float> left; // the left channel, -1..1
         float Peak(size_t from = 0, size_t to = std::numeric_limits<size_t>::max()) const
         {
+            to = std::min(to, left.size());
+            from = std::min(from, to);
             float peak = 0;
-            for (size_t i = from; i < std::min(to, left.size()); ++i)
-                peak = std::max(peak, std::fabs(left[i]));
+            for (auto s = left.begin() + from; s != left.begin() + to; ++s)
+                peak = std::max(peak, std::fabs(*s));
             return peak;
         }
         // Frames of sound (above -60 dBFS) from the first to the last.

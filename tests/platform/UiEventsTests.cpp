@@ -195,6 +195,26 @@ TEST_F(UiEventsTest, TopmostTargetWins)
     }
 }
 
+TEST_F(UiEventsTest, ANestedCanvasIsALayerOfItsOwn)
+{
+    GameObject *outerElement = nullptr, *nestedElement = nullptr;
+    rig.Load([&](Scene& s) {
+        GameObject& outer = UiTestRig::AddCanvas(s, 10);
+        outerElement = &UiTestRig::AddImage(s, outer, "outer", {300, 300}, {100, 100});
+        // Later in the hierarchy, but under a canvas drawn below the outer one.
+        GameObject& nested = UiTestRig::AddCanvas(s, -5);
+        nested.transform().SetParent(&outer.transform());
+        nestedElement = &UiTestRig::AddImage(s, nested, "nested", {300, 300}, {100, 100});
+        UiTestRig::AddImage(s, nested, "nestedOnly", {600, 300}, {100, 100});
+    });
+    EXPECT_EQ(UiEvents::Raycast(rig.scene(), {300, 300}), outerElement);
+    GameObject* hit = UiEvents::Raycast(rig.scene(), {600, 300});
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->name, "nestedOnly");
+    outerElement->GetComponent<Image>()->raycastTarget = false;
+    EXPECT_EQ(UiEvents::Raycast(rig.scene(), {300, 300}), nestedElement);
+}
+
 TEST_F(UiEventsTest, EnterAndExitComeInPairsAndFollowTheReceiver)
 {
     rig.Load([&](Scene& s) {
