@@ -1,8 +1,44 @@
+#include "content/GameScenes.h"
+#include "content/LandingSummary.h"
+#include "content/ShowcaseScene.h"
+#include "platform/App.h"
+#include "platform/Application.h"
+#include "platform/CommandLine.h"
 #include "platform/Runtime.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char** argv)
 {
-    Runtime runtime(1);
-    runtime.RunFrames(10, 1.0f / 60);
-    return 0;
+    LaunchOptions options;
+    std::string error = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), options);
+    if (!error.empty()) {
+        std::fprintf(stderr, "motherlode: %s\n%s", error.c_str(), CommandLine::Usage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(CommandLine::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (!options.dataDir.empty())
+        Application::SetPersistentDataPath(options.dataDir);
+    Application::SetPlatformIsAndroid(options.android);
+
+    Runtime runtime(options.seed);
+    RegisterGameScenes(runtime);
+    RegisterShowcaseScene(runtime);
+    runtime.LoadScene(options.showcase ? "Showcase" : "Main");
+
+    AppOptions app;
+    app.headless = options.headless;
+    app.frames = options.frames > 0 ? options.frames : (options.headless || !options.screenshotPath.empty() ? 3000 : 0);
+    app.screenshotPath = options.screenshotPath;
+    app.width = options.width;
+    app.height = options.height;
+    app.fullscreen = options.fullscreen;
+    app.vsync = options.vsync;
+    int code = App::Run(runtime, app);
+    if (options.headless && !options.showcase)
+        std::printf("%s\n", LandingSummary().c_str());
+    return code;
 }
