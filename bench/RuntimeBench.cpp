@@ -29,7 +29,7 @@ void FillScene(Runtime& runtime, int count)
 }
 
 // One fixed step over 10,000 live components.
-void FixedStepOfTenThousandComponents(benchmark::State& state)
+void BM_FixedStepOfTenThousandComponents(benchmark::State& state)
 {
     Runtime runtime{1};
     FillScene(runtime, 10000);
@@ -37,10 +37,10 @@ void FixedStepOfTenThousandComponents(benchmark::State& state)
         runtime.scene().FixedStep();
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(FixedStepOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedStepOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
 // A whole 50 fps frame (one fixed step, frame steps, sequences, tweens, late steps) of the same scene.
-void FrameOfTenThousandComponents(benchmark::State& state)
+void BM_FrameOfTenThousandComponents(benchmark::State& state)
 {
     Runtime runtime{1};
     FillScene(runtime, 10000);
@@ -48,10 +48,10 @@ void FrameOfTenThousandComponents(benchmark::State& state)
         runtime.Frame(0.02f);
     state.SetItemsProcessed(state.iterations() * 10000);
 }
-BENCHMARK(FrameOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfTenThousandComponents)->Unit(benchmark::kMicrosecond);
 
 // 1,000 copies of a three-object template created and destroyed in one frame.
-void CopyAndDestroyThousandTemplatesPerFrame(benchmark::State& state)
+void BM_CopyAndDestroyThousandTemplatesPerFrame(benchmark::State& state)
 {
     Runtime runtime{1};
     Scene templates("templates", Scene::Kind::TemplateStore);
@@ -74,10 +74,10 @@ void CopyAndDestroyThousandTemplatesPerFrame(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
-BENCHMARK(CopyAndDestroyThousandTemplatesPerFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CopyAndDestroyThousandTemplatesPerFrame)->Unit(benchmark::kMicrosecond);
 
 // Resolving weak handles to components (a bullet checking its target, every step).
-void ResolveHandles(benchmark::State& state)
+void BM_ResolveHandles(benchmark::State& state)
 {
     Runtime runtime{1};
     std::vector<Handle<Mover>> handles;
@@ -91,6 +91,6 @@ void ResolveHandles(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(handles.size()));
 }
-BENCHMARK(ResolveHandles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ResolveHandles)->Unit(benchmark::kMicrosecond);
 
 }

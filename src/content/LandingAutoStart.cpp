@@ -1,6 +1,7 @@
 #include "content/LandingAutoStart.h"
 
 #include "battle/Base.h"
+#include "core/GameManager.h"
 
 void LandingAutoStart::Start()
 {
@@ -9,6 +10,7 @@ void LandingAutoStart::Start()
 
 void LandingAutoStart::Land()
 {
-    if (Base::instance)
+    // Only a ship waiting in space lands (not the upgrade-tree test set-up).
+    if (Base::instance && GameManager::instance && GameManager::instance->thisGameState == GameState::inSpace)
         Base::instance->SwitchOn();
 }

@@ -2,6 +2,7 @@
 
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
+#include "core/GameManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +20,9 @@ std::string LandingSummary()
     long life = 0;
     long lifeMax = 0;
     if (const Base* base = Base::instance) {
-        life = std::lround(std::floor(base->lifeCurrent));
+        // A destroyed base has no life left, whatever its regeneration has added since.
+        const bool destroyed = GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver;
+        life = destroyed ? 0 : std::lround(std::floor(base->lifeCurrent));
         lifeMax = std::lround(base->lifeMax);
     }
     return "waves cleared: " + std::to_string(cleared) + ", gold earned: " + std::to_string(gold) +

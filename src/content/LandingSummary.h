@@ -4,5 +4,6 @@
 
 // One line about the landing in the active scene, for headless runs:
 // "waves cleared: 3, gold earned: 41, base life: 0/10".
-// Gold earned counts kill and mining gold of every wave record of the landing.
+// Gold earned counts kill and mining gold of every wave record of the landing; the life of a
+// destroyed base reads 0.
 std::string LandingSummary();

@@ -114,10 +114,10 @@ void BuildWorld(Scene& scene)
         Bolt(scene, {x * 0.86f, 0.15f, 1.2f}, {x * 0.5f, 0.15f, 0.7f});
     }
 
-    GroundSprite(scene, "ship", {-4.6f, 0, -2.3f}, 1, 3);
-    GroundSprite(scene, "ship", {4.6f, 0, -2.3f}, 1, 3).flipX = true;
-    Label(scene, "母舰 Mother ship", {-4.6f, 0, -3.5f}, 0.42f, paper);
-    Label(scene, "鏡像 Mirrored", {4.6f, 0, -3.5f}, 0.42f, paper);
+    GroundSprite(scene, "ship", {-6.5f, 0, 0.3f}, 0.85f, 3);
+    GroundSprite(scene, "ship", {6.5f, 0, 0.3f}, 0.85f, 3).flipX = true;
+    Label(scene, "母舰 Mother ship", {-6.5f, 0, 1.6f}, 0.4f, paper);
+    Label(scene, "鏡像 Mirrored", {6.5f, 0, 1.6f}, 0.4f, paper);
 
     // The crystal stands up, facing the camera, and floats over the pad.
     GameObject& crystal = scene.CreateObject("crystal");
@@ -133,20 +133,20 @@ void BuildWorld(Scene& scene)
     sparks.transform().localPosition = {0, 0.9f, 0};
     ParticleSystem& ps = sparks.AddComponent<ParticleSystem>();
     ps.looping = true;
-    ps.emissionRate = 45;
-    ps.burstCount = 20;
-    ps.startLifetime = 1.3f;
-    ps.startSpeed = 1.1f;
-    ps.startSize = 0.24f;
-    ps.endSizeFactor = 0.1f;
-    ps.startColor = Color::Hex(0xfff1a8);
-    ps.endColor = Color::Hex(0xff5ad2, 0);
-    ps.gravity = -0.8f;
+    ps.emissionRate = 60;
+    ps.burstCount = 30;
+    ps.startLifetime = 1.6f;
+    ps.startSpeed = 1.5f;
+    ps.startSize = 0.34f;
+    ps.endSizeFactor = 0.15f;
+    ps.startColor = Color::Hex(0xfff6c0);
+    ps.endColor = Color::Hex(0xff4fd8, 0);
+    ps.gravity = -1.2f;
     ps.shapeRadius = 0.3f;
     ps.maxParticles = 400;
     ps.sortingOrder = 7;
 
-    Label(scene, "能量核心 · Energy core", {0, 2.6f, 0.4f}, 0.5f, cyan).bold = true;
+    Label(scene, "能量核心 · Energy core", {0, 3.4f, 0.8f}, 0.5f, cyan).bold = true;
 }
 
 
@@ -301,9 +301,9 @@ void BuildInterface(Scene& scene)
             "<size=44><color=#5ee0ffcc>English</color></size>",
             36, paper, TextAnchor::MiddleLeft);
 
-    GameObject& note = Element(scene, "Note", canvas, {1, 0}, {-48, 48}, {600, 260});
+    GameObject& note = Element(scene, "Note", canvas, {1, 0}, {-48, 48}, {600, 210});
     AddImage(note, "", Color::Hex(0x0c0a18, 0.55f));
-    Text& paragraph = AddText(Element(scene, "Paragraph", note.transform(), {0.5f, 0.5f}, {0, 0}, {560, 230}),
+    Text& paragraph = AddText(Element(scene, "Paragraph", note.transform(), {0.5f, 0.5f}, {0, 0}, {560, 180}),
                               "这是一段会自动换行的文字，用来检查排版：标点不会出现在行首。"
                               "繁體字也一樣清楚。The quick brown fox jumps over the lazy dog.",
                               30, paper, TextAnchor::UpperLeft);

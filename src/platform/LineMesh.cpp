@@ -111,7 +111,7 @@ void LineMesh::Build(const std::vector<LinePoint>& input, bool loop, float feath
     if (pts.size() < 2)
         return;
     loop = loop && pts.size() > 2;
-    if (feather == 0 && std::all_of(pts.begin(), pts.end(), [](const StripPoint& p) { return p.halfWidth == 0; }))
+    if (std::all_of(pts.begin(), pts.end(), [&](const StripPoint& p) { return p.color.a <= 0 || (feather == 0 && p.halfWidth == 0); }))
         return;
 
     const size_t n = pts.size();

@@ -68,7 +68,7 @@ void ParticleSystem::Update()
     float emitting = dt;
     if (!looping) {
         emitting = std::clamp(duration - playTime, 0.0f, dt);
-        if (playTime + dt >= duration)
+        if (playTime + dt >= duration - 1e-5f)
             playing = false;
     }
     playTime += dt;

@@ -82,8 +82,9 @@ Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t)
 
 float Quaternion::Angle(Quaternion a, Quaternion b)
 {
+    // Float rounding leaves equal rotations a hair below 1; read those as equal.
     float d = std::fabs(Dot(a, b));
-    return d >= 1.0f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
+    return d >= 1.0f - 1e-6f ? 0.0f : 2.0f * std::acos(d) * Mathf::Rad2Deg;
 }
 
 Vector3 Quaternion::eulerAngles() const

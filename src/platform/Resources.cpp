@@ -153,9 +153,9 @@ bool SvgLength(const char* text, float& pixels)
         return false;
     std::string unit(end);
     unit.erase(std::remove(unit.begin(), unit.end(), ' '), unit.end());
-    static const std::map<std::string, float> perUnit{{"", 1},      {"px", 1},         {"pt", 96.0f / 72},
-                                                      {"pc", 16},   {"in", 96},        {"cm", 96 / 2.54f},
-                                                      {"mm", 9.6f / 2.54f}};
+    static const std::map<std::string, float> perUnit{
+        {"", 1}, {"px", 1}, {"pt", 96.0f / 72}, {"pc", 16}, {"in", 96}, {"cm", 96 / 2.54f}, {"mm", 9.6f / 2.54f},
+    };
     auto it = perUnit.find(unit);
     if (it == perUnit.end())
         return false;
@@ -277,7 +277,8 @@ bool OggLength(const fs::path& file, float& seconds)
     std::string tail(static_cast<size_t>(size - tailStart), '\0');
     in.seekg(tailStart);
     in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    for (size_t page = tail.rfind("OggS"); page != std::string::npos; page = page ? tail.rfind("OggS", page - 1) : std::string::npos) {
+    for (size_t page = tail.rfind("OggS"); page != std::string::npos;
+         page = page ? tail.rfind("OggS", page - 1) : std::string::npos) {
         if (page + 14 > tail.size() || tail[page + 4] != 0)
             continue;
         uint64_t granule = LittleEndian(reinterpret_cast<const unsigned char*>(tail.data()) + page + 6, 8);

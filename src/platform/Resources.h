@@ -20,6 +20,7 @@ class Scene;
 //  - Sprites load from "<assets>/<path>.svg" (or .png), sounds from .wav/.ogg, text assets from
 //    .xml/.txt; each is loaded once and shared.
 //  - Data assets are registered in code under a path and found again by folder.
+// LoadAll* return everything below a folder, subfolders included, sorted by path.
 // A path that could leave the asset tree (absolute, "..", a backslash, an empty piece) is
 // rejected with a log line and loads nothing. Missing files log once and give null (sprites:
 // a visible placeholder).
@@ -59,7 +60,8 @@ public:
     // True for a single name that can be appended to a folder path ("Monsters/" + name).
     static bool IsSafeName(const std::string& name);
 
-    // Drops everything loaded (tests, and a change of asset folder).
+    // Drops everything loaded (tests, and a change of asset folder); registrations stay. Pointers
+    // to built templates dangle afterwards.
     static void Clear();
 
 private:

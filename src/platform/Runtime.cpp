@@ -5,6 +5,7 @@
 #include "platform/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 Runtime::Runtime(uint64_t seed, float fixedStep) : current(std::make_unique<Scene>("Empty"))
 {
@@ -50,6 +51,8 @@ void Runtime::RequestLoadScene(const std::string& name)
 void Runtime::Frame(float realDelta)
 {
     Scene::SetActive(current.get());
+    if (!std::isfinite(realDelta))
+        realDelta = 0;
     realDelta = std::clamp(realDelta, 0.0f, Time::maximumDeltaTime);
     Time::frames++;
     Time::unscaledFrameDelta = realDelta;

@@ -133,8 +133,8 @@ void Tween::ApplyLoop(long loopIndex, float progress)
 void Tween::Finish()
 {
     long last = loops < 0 ? loopsDone : std::max(loops, 1) - 1;
+    active = false; // before the setter and callback, so neither can finish it a second time
     ApplyLoop(last, 1);
-    active = false;
     if (onComplete) {
         auto callback = std::move(onComplete);
         onComplete = nullptr;

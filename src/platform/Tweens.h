@@ -40,8 +40,9 @@ public:
     static TweenRef LocalRotate(Transform& target, Vector3 euler, float duration);
     // Shakes the local rotation about the start rotation and ends exactly on it. `strength` is
     // the largest swing in degrees per axis, `vibrato` the swings per second, `randomness` (0 to
-    // 180 degrees) how far each swing may stray from simply alternating, fadeOut shrinks the
-    // swings towards the end. Linear easing unless set otherwise.
+    // 180) how much chance goes into each swing (0: strict alternation, 180: fully random),
+    // fadeOut shrinks the swings towards the end. Linear easing unless set otherwise; the
+    // swings are drawn from Random when the tween is created.
     static TweenRef ShakeRotation(Transform& target, float duration, Vector3 strength, int vibrato = 10,
                                   float randomness = 90, bool fadeOut = true);
 

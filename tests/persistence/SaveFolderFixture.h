@@ -39,6 +39,7 @@ protected:
     void TearDown() override
     {
         FreshProcessValues();
+        Application::SetPersistentDataPath("");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }

@@ -26,6 +26,8 @@ protected:
         Save("MOTHERLODE_ASSETS", savedAssets);
         unsetenv("MOTHERLODE_DATA_DIR");
         unsetenv("MOTHERLODE_ASSETS");
+        Application::SetPersistentDataPath("");
+        Application::SetDataPath("");
     }
     void TearDown() override
     {

@@ -57,6 +57,21 @@ std::string Wav(uint32_t rate, uint32_t samples)
            std::string(data, '\0');
 }
 
+// One Ogg page with a granule position and a packet.
+std::string OggPage(uint64_t granule, const std::string& packet)
+{
+    return "OggS" + std::string(1, '\0') + std::string(1, '\0') + LittleEndian(static_cast<uint32_t>(granule), 4) +
+           LittleEndian(static_cast<uint32_t>(granule >> 32), 4) + LittleEndian(1, 4) + LittleEndian(0, 4) +
+           LittleEndian(0, 4) + std::string(1, '\1') + std::string(1, static_cast<char>(packet.size())) + packet;
+}
+
+// An Ogg Vorbis stream of `seconds` at `rate`: its identification header and a last page.
+std::string OggVorbis(uint32_t rate, float seconds)
+{
+    std::string id = "\x01vorbis" + LittleEndian(0, 4) + std::string(1, '\1') + LittleEndian(rate, 4) + std::string(13, '\0');
+    return OggPage(0, id) + OggPage(0, std::string(40, 'x')) + OggPage(static_cast<uint64_t>(rate * seconds), "end");
+}
+
 // The first bytes of a PNG file: signature and the IHDR chunk with the size.
 std::string PngHeader(uint32_t w, uint32_t h)
 {
@@ -82,6 +97,7 @@ protected:
         WriteFile(root / "Sprites/readme.md", "not a sprite");
         WriteFile(root / "Sounds/hit.wav", Wav(8000, 4000));
         WriteFile(root / "Sounds/coin.wav", Wav(8000, 2000));
+        WriteFile(root / "Sounds/Music/space.ogg", OggVorbis(22050, 2.5f));
         WriteFile(root / "levelsXML.xml", "\xEF\xBB\xBF<levels><level levelIndex=\"1\"/></levels>");
         WriteFile(root / "notes.txt", "plain text");
         Application::SetDataPath(root.string());
@@ -207,10 +223,12 @@ TEST_F(ResourcesTest, SoundsKnowTheirLengthAndLeaveDecodingToTheAudioBackend)
     EXPECT_EQ(CountLines(log, "Sounds/none"), 1) << log;
 
     auto all = Resources::LoadAllAudioClips("Sounds");
-    ASSERT_EQ(all.size(), 2u);
-    EXPECT_EQ(all[0]->path, "Sounds/coin");
-    EXPECT_FLOAT_EQ(all[0]->length, 0.25f);
-    EXPECT_EQ(all[1], hit);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0]->path, "Sounds/Music/space");
+    EXPECT_FLOAT_EQ(all[0]->length, 2.5f);
+    EXPECT_EQ(all[1]->path, "Sounds/coin");
+    EXPECT_FLOAT_EQ(all[1]->length, 0.25f);
+    EXPECT_EQ(all[2], hit);
 }
 
 TEST_F(ResourcesTest, TextAssetsReadXmlThenTxt)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <vector>
 
 namespace {
@@ -132,6 +134,18 @@ TEST_F(TimeTest, FixedStepTimeAdvancesStepByStepInsideAFrame)
     EXPECT_NEAR(probe.frameTime, 0.06f, 1e-6f);
     EXPECT_EQ(Time::frameCount(), 1);
     EXPECT_FALSE(Time::InFixedStep());
+}
+
+TEST_F(TimeTest, BrokenFrameTimesAdvanceNothing)
+{
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), -1.0f, -std::numeric_limits<float>::infinity()}) {
+        float before = Time::unscaledTime();
+        runtime.Frame(bad);
+        EXPECT_EQ(Time::unscaledTime(), before);
+        EXPECT_EQ(Time::time(), before);
+    }
+    runtime.Frame(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0) << "an endless frame is no frame";
 }
 
 }

@@ -188,3 +188,12 @@ TEST_F(TransformTest, FindWalksAPathOfChildNames)
 }
 
 }
+
+TEST(QuaternionAngle, EqualRotationsAreZeroDegreesApart)
+{
+    for (Vector3 e : {Vector3{0, 0, 0}, Vector3{30, 40, 50}, Vector3{90, 0, 0}, Vector3{10, 200, 300}}) {
+        Quaternion q = Quaternion::Euler(e);
+        EXPECT_EQ(Quaternion::Angle(q, q), 0.0f);
+        EXPECT_NEAR(Quaternion::Angle(q, q * Quaternion::AngleAxis(20, Vector3::up())), 20.0f, 0.01f);
+    }
+}

@@ -1,0 +1,64 @@
+#include "battle/Base.h"
+#include "battle/Monster.h"
+#include "battle/MonsterManager.h"
+#include "content/GameScenes.h"
+#include "core/DataManager.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "weapons/Bullet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+// One fixed step of the real scene in a heavy moment of a landing: 1,000 monsters in view,
+// 8 guns firing four times a second and their bullets in flight. The monsters stand still
+// (speed 0) and cannot die, and the base cannot fall, so every step costs the same.
+void BM_BattleStep(benchmark::State& state)
+{
+    SetLogQuiet(true);
+    const auto saves = std::filesystem::temp_directory_path() / "motherlode-battle-bench";
+    std::filesystem::create_directories(saves);
+    Application::SetPersistentDataPath(saves.string());
+    DataManager::ResetTest();
+    DataManager::weaponGunUnlocked = true;
+    DataManager::gunCountLevel = 7;  // 8 guns
+    DataManager::gunSpeedLevel = 10; // 4 shots a second each
+
+    Runtime runtime(3);
+    RegisterGameScenes(runtime);
+    runtime.LoadScene("Main");
+    runtime.RunFrames(90, 1.0f / 60); // landed, guns built
+    Base::instance->InvincibleShieldSwitchOn();
+
+    const GameObject* slime = Resources::LoadTemplate("Monsters/slime");
+    const int monsters = static_cast<int>(state.range(0));
+    for (int i = 0; i < monsters; ++i) {
+        const float a = Random::Range(0.0f, 6.2831853f);
+        const float r = Random::Range(1.5f, 3.9f);
+        Monster& m = *Instantiate(*slime, {r * std::cos(a), 0, r * std::sin(a)}, Quaternion::identity())
+                          .GetComponent<Monster>();
+        m.speed = 0;
+        m.lifeMax = 1000000000;
+        m.lifeCurrent = static_cast<float>(m.lifeMax);
+    }
+    runtime.RunFrames(50, 0.02f); // bullets in flight
+    for (auto _ : state)
+        runtime.Frame(0.02f);
+    state.counters["monsters"] = static_cast<double>(MonsterManager::AllMonsters().size());
+    state.counters["bullets"] = static_cast<double>(FindObjectsOfType<Bullet>().size());
+    DataManager::ResetTest();
+    DataManager::weaponGunUnlocked = true;
+}
+
+} // namespace
+
+BENCHMARK(BM_BattleStep)->Arg(1000)->Unit(benchmark::kMillisecond);

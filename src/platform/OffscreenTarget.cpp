@@ -1,0 +1,139 @@
+#include "platform/OffscreenTarget.h"
+
+#include "platform/Log.h"
+#include "platform/Screen.h"
+#include "platform/VideoSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+struct OffscreenTarget::Parts {
+    VideoSystem video;
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    std::string name = "none";
+    int width = 0, height = 0;
+
+    ~Parts()
+    {
+        renderer.reset();
+        if (sdl)
+            SDL_DestroyRenderer(sdl);
+        if (window)
+            SDL_DestroyWindow(window);
+        if (surface)
+            SDL_FreeSurface(surface);
+    }
+};
+
+OffscreenTarget::OffscreenTarget(int width, int height) : parts(std::make_unique<Parts>())
+{
+    Parts& p = *parts;
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (p.video.started()) {
+        p.window = SDL_CreateWindow("Motherlode", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
+                                    SDL_WINDOW_HIDDEN);
+        if (p.window)
+            p.sdl = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED);
+    }
+    if (!p.sdl) {
+        LogInfo(std::string("no video renderer (") + SDL_GetError() + "); drawing in software");
+        if (p.window)
+            SDL_DestroyWindow(p.window);
+        p.window = nullptr;
+        p.surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (p.surface)
+            p.sdl = SDL_CreateSoftwareRenderer(p.surface);
+    }
+    if (!p.sdl) {
+        LogError(std::string("could not create any renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(p.sdl, &info) == 0 && info.name)
+        p.name = info.name;
+    p.width = width;
+    p.height = height;
+    SDL_GetRendererOutputSize(p.sdl, &p.width, &p.height);
+    p.renderer = std::make_unique<Renderer>(p.sdl);
+}
+
+OffscreenTarget::~OffscreenTarget() = default;
+
+bool OffscreenTarget::ok() const
+{
+    return parts->renderer != nullptr;
+}
+
+const std::string& OffscreenTarget::rendererName() const
+{
+    return parts->name;
+}
+
+int OffscreenTarget::width() const
+{
+    return parts->width;
+}
+
+int OffscreenTarget::height() const
+{
+    return parts->height;
+}
+
+void OffscreenTarget::Draw(const Scene& scene)
+{
+    if (!ok())
+        return;
+    Screen::SetSize(parts->width, parts->height);
+    parts->renderer->Draw(scene);
+}
+
+const RenderStats& OffscreenTarget::stats() const
+{
+    static const RenderStats none;
+    return ok() ? parts->renderer->stats() : none;
+}
+
+void OffscreenTarget::WaitUntilDrawn()
+{
+    if (!ok())
+        return;
+    Uint32 pixel = 0;
+    SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(parts->sdl, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+}
+
+void OffscreenTarget::Present()
+{
+    if (ok())
+        SDL_RenderPresent(parts->sdl);
+}
+
+bool OffscreenTarget::SavePng(const std::string& path)
+{
+    if (!ok())
+        return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, parts->width, parts->height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot || SDL_RenderReadPixels(parts->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+        LogError(std::string("screenshot: could not read the frame back: ") + SDL_GetError());
+        SDL_FreeSurface(shot);
+        return false;
+    }
+    // The frame is opaque; whatever alpha the renderer leaves behind is not part of the picture.
+    for (int y = 0; y < shot->h; ++y) {
+        auto* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
+        for (int x = 0; x < shot->w; ++x)
+            row[x * 4 + 3] = 255;
+    }
+    bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!saved)
+        LogError("screenshot: could not write \"" + path + "\": " + IMG_GetError());
+    SDL_FreeSurface(shot);
+    return saved;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Renderer.h"
+
+#include <memory>
+#include <string>
+
+class Scene;
+
+// A hidden picture of a fixed size that frames are drawn into: an OpenGL renderer in a hidden
+// window (under xvfb-run, or SDL's offscreen driver without any display), else SDL's software
+// renderer on a surface, which needs no video driver at all. Screenshots and benchmarks use it.
+class OffscreenTarget {
+public:
+    OffscreenTarget(int width, int height);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // False when not even the software renderer could start (the reason is logged).
+    bool ok() const;
+    const std::string& rendererName() const;
+    int width() const;
+    int height() const;
+
+    // Draws one frame of the scene; sets Screen to this target's size first.
+    void Draw(const Scene& scene);
+    const RenderStats& stats() const;
+    // Waits until the frame drawn last is complete (reads a pixel of it back).
+    void WaitUntilDrawn();
+    // Ends the frame as a window would show it; the next Draw starts a new one.
+    void Present();
+    // Writes the frame drawn last (before any Present) as PNG; false, logged, if it cannot.
+    bool SavePng(const std::string& path);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,0 +1,114 @@
+#include "battle/BaseLifeSlider.h"
+#include "../content/LandingFixture.h"
+#include "economy/CoinsManager.h"
+#include "platform/LineRenderer.h"
+
+#include <cmath>
+
+namespace {
+
+class BaseTest : public LandingFixture {};
+
+TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)
+{
+    Load();
+    BaseLifeSlider& slider = *Base::instance->baseLifeSlider;
+    LineRenderer& arc = *slider.lifeCircleValueLine;
+    const std::pair<float, int> lengths[] = {{1, 30}, {0.5f, 15}, {0.02f, 0}, {0, 0}, {-1, 0}};
+    for (const auto& [percent, points] : lengths) {
+        slider.SetLifeCircleLine(percent);
+        EXPECT_EQ(arc.positionCount(), points) << "percent " << percent;
+    }
+    slider.SetLifeCircleLine(1);
+    EXPECT_NEAR(arc.positions.front().x, -0.5f, 1e-5f) << "the arc starts at the angle pi";
+    EXPECT_NEAR(arc.positions.back().x, 0.5f, 1e-5f) << "and ends at 2 pi";
+    EXPECT_NEAR(arc.positions[15].z, -0.5f, 0.01f) << "passing in front of the base";
+
+    const std::pair<float, size_t> marks[] = {{12, 2}, {10, 2}, {4, 0}, {25, 5}};
+    for (const auto& [lifeMax, count] : marks) {
+        slider.SetSeparators(lifeMax);
+        runtime->Frame(frame);
+        EXPECT_EQ(slider.separatorsList.size(), count) << "lifeMax " << lifeMax;
+        size_t shown = 0;
+        for (Transform* child : slider.transform().Children())
+            shown += child->gameObject().activeSelf() && child->gameObject().name == "SeparatorTemplate";
+        EXPECT_EQ(shown, count) << "old marks are removed, the template stays hidden";
+    }
+}
+
+TEST_F(BaseTest, HitsTakeLifeUnlessTheShieldIsUp)
+{
+    Land();
+    Base& base = *Base::instance;
+    base.Hitted(2);
+    EXPECT_FLOAT_EQ(base.lifeCurrent, 8);
+    EXPECT_EQ(base.baseLifeSlider->lifeCircleValueLine->positionCount(), 24);
+    base.InvincibleShieldSwitchOn();
+    base.Hitted(5);
+    EXPECT_FLOAT_EQ(base.lifeCurrent, 8);
+    base.InvincivleShieldSwitchOff();
+    base.Hitted(9);
+    EXPECT_FLOAT_EQ(base.lifeCurrent, 0);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+}
+
+TEST_F(BaseTest, DefeatKeepsTheDiamondFractionAndDropsTheGold)
+{
+    Land();
+    CoinsManager& ledger = *CoinsManager::instance;
+    ledger.coinCount = 30;
+    ledger.diamondCount = 7;
+    Base::instance->Dead();
+    EXPECT_EQ(ledger.coinCount, 0);
+    EXPECT_EQ(ledger.diamondCount, 3);
+    EXPECT_EQ(ledger.goldCountText->text, "0");
+}
+
+TEST_F(BaseTest, RaisedMaximumLeavesTheLifeToRegenerate)
+{
+    Land();
+    Base& base = *Base::instance;
+    base.Hitted(1);
+    DataManager::baseLifeMaxLevel = 1;
+    base.GetData();
+    EXPECT_FLOAT_EQ(base.lifeMax, 15);
+    EXPECT_FLOAT_EQ(base.lifeCurrent, 9);
+    RunSeconds(2);
+    EXPECT_NEAR(base.lifeCurrent, 9 + 2 * 0.05f, 0.01f);
+}
+
+TEST_F(BaseTest, MiningDeliveriesPayTheFractionAsAChance)
+{
+    Land();
+    Base& base = *Base::instance;
+    DataManager::miningMineralValueLevel = 1; // 1.3 a load
+    base.GetData();
+    CoinsManager& ledger = *CoinsManager::instance;
+    int twos = 0;
+    const int loads = 400;
+    for (int i = 0; i < loads; ++i) {
+        const int before = ledger.coinCount;
+        base.GetGoldMineral();
+        const int paid = ledger.coinCount - before;
+        ASSERT_TRUE(paid == 1 || paid == 2) << paid;
+        twos += paid == 2;
+    }
+    EXPECT_NEAR(twos / static_cast<float>(loads), 0.3f, 0.08f);
+    EXPECT_EQ(MonsterManager::instance->currentWaveDataSettement()->goldFromMine, ledger.coinCount);
+    base.GetDiamondMineral();
+    EXPECT_GE(ledger.diamondCount, 1);
+    EXPECT_EQ(MonsterManager::instance->currentWaveDataSettement()->diamondFromMine, ledger.diamondCount);
+}
+
+TEST_F(BaseTest, KeyDDestroysTheBase)
+{
+    Land();
+    Input::PressKey(KeyCode::D);
+    runtime->Frame(frame);
+    Input::NextFrame();
+    Input::ReleaseKey(KeyCode::D);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    EXPECT_TRUE(Base::instance->baseDestroyedRuin);
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "battle/LifeSlider.h"
+#include "battle/Monster.h"
+#include "../content/LandingFixture.h"
+#include "platform/SpriteRenderer.h"
+
+namespace {
+
+class MonsterTest : public LandingFixture {};
+
+TEST_F(MonsterTest, TheRoundSetsLifeLookAndSize)
+{
+    Load();
+    struct Case {
+        int round;
+        int32_t life;
+        bool levelTwo;
+        Color color;
+        float scale;
+    };
+    const Color authored = Color::White();
+    const Case cases[] = {
+        {1, 3, false, Color(1, 1, 1, 1), 1},          {2, 79, true, authored, 1.25f},
+        {3, 700, false, Color(1, 0.8f, 0.8f, 1), 1.3f}, {4, 8000, true, Color(1, 0.8f, 0.8f, 1), 1.55f},
+        {5, 160000, false, Color(1, 0.5f, 0.5f, 1), 1.6f}, {6, 3, false, authored, 1},
+    };
+    for (const Case& c : cases) {
+        MonsterManager::instance->roundIndex = c.round;
+        Monster& slime = Spawn("slime", {2, 0, 2});
+        SpriteRenderer& sprite = *slime.monsterSpriteRenderer;
+        EXPECT_EQ(slime.lifeMax, c.life) << "round " << c.round;
+        EXPECT_FLOAT_EQ(slime.lifeCurrent, static_cast<float>(c.life));
+        EXPECT_EQ(sprite.sprite == slime.level2Sprite, c.levelTwo) << "round " << c.round;
+        EXPECT_EQ(sprite.color, c.color) << "round " << c.round;
+        // slime1 and slime2 are drawn at the same width, so only the round's factor shows.
+        EXPECT_NEAR(sprite.transform().localScale.y, c.scale, 1e-5f) << "round " << c.round;
+        EXPECT_TRUE(slime.avaliable);
+        ASSERT_TRUE(slime.lifeSlider);
+        EXPECT_NEAR(slime.lifeSlider->transform().position().y, slime.monsterHeight, 1e-5f);
+        Destroy(slime.gameObject());
+        Destroy(slime.lifeSlider->gameObject());
+        runtime->Frame(frame);
+    }
+}
+
+TEST_F(MonsterTest, WalksToTheBaseAndHitsItAboutOnceASecond)
+{
+    DataManager::weaponGunUnlocked = false;
+    Land();
+    Monster& slime = Spawn("slime", {3, 0, 0});
+    const float start = slime.distanceToBase();
+    RunSeconds(2);
+    EXPECT_NEAR(start - slime.distanceToBase(), 2 * 0.5f, 0.05f) << "half a unit per second";
+    ASSERT_TRUE(RunUntil([&] { return slime.distanceToBase() < 1; }, 10));
+    const float life = Base::instance->lifeCurrent;
+    RunSeconds(4.05f);
+    const float lost = life - Base::instance->lifeCurrent + 4.05f * Base::instance->baseLifeRestoreSpeed;
+    EXPECT_NEAR(lost, 4 * 0.3f, 0.31f) << "about one hit of 0.3 a second";
+    EXPECT_LT(slime.distanceToBase(), 1) << "it stops to attack";
+}
+
+TEST_F(MonsterTest, SlowsAndStunsChangeTheSpeedForTheirTime)
+{
+    Load();
+    Monster& slime = Spawn("slime", {3, 0, 0});
+    runtime->Frame(frame);
+    slime.Slowed();
+    EXPECT_FLOAT_EQ(slime.characterSpeed, 0.6f);
+    RunSeconds(0.6f);
+    EXPECT_FLOAT_EQ(slime.characterSpeed, 1);
+
+    slime.Stuned();
+    EXPECT_TRUE(slime.stuned);
+    EXPECT_FLOAT_EQ(slime.characterSpeed, 0.3f);
+    slime.Slowed();
+    EXPECT_FLOAT_EQ(slime.characterSpeed, 0.3f) << "a stunned monster is not slowed";
+    RunSeconds(1);
+    slime.Stuned();
+    RunSeconds(1);
+    EXPECT_TRUE(slime.stuned) << "the second stun runs 1.5 s from its own start";
+    RunSeconds(0.6f);
+    EXPECT_FALSE(slime.stuned);
+    EXPECT_FLOAT_EQ(slime.characterSpeed, 1);
+}
+
+TEST_F(MonsterTest, LifeBarMarksAndColourFollowTheLife)
+{
+    Load();
+    const LifeSlider* bar = Resources::LoadTemplate("Prefab/LifeSlider")->GetComponent<LifeSlider>();
+    const Color authored = bar->greenPart->color;
+    struct Case {
+        int32_t life;
+        size_t marks;
+        Color color;
+    };
+    const Case cases[] = {{3, 1, authored}, {12, 3, authored}, {79, 2, Color(1, 0.92156863f, 0.015686275f, 1)},
+                          {500, 2, Color(1, 0, 0, 1)}, {8000, 2, Color(0.5f, 0.5f, 0.5f, 1)},
+                          {160000, 4, Color(0, 0, 1, 1)}};
+    for (const Case& c : cases) {
+        GameObject& copy = Instantiate(bar->gameObject());
+        LifeSlider& slider = *copy.GetComponent<LifeSlider>();
+        slider.GetSepataters(c.life);
+        size_t marks = 0;
+        for (Transform* child : copy.transform().Children())
+            marks += child->gameObject().name == "Separator" && child->gameObject().activeSelf();
+        EXPECT_EQ(marks, c.marks) << "life " << c.life;
+        EXPECT_EQ(slider.greenPart->color, c.color) << "life " << c.life;
+        Destroy(copy);
+    }
+}
+
+TEST_F(MonsterTest, LifeBarSlidesWithTheLifeAndGoesAwayAtZero)
+{
+    Load();
+    Monster& beetle = Spawn("beetle", {2, 0, 0});
+    LifeSlider& bar = *beetle.lifeSlider;
+    EXPECT_FLOAT_EQ(bar.greenPart->transform().localPosition.x, 0);
+    beetle.Hitted(beetle.lifeMax / 2.0f);
+    EXPECT_NEAR(bar.greenPart->transform().localPosition.x, -LifeSlider::travel / 2, 1e-5f);
+    RunSeconds(1.1f);
+    EXPECT_NEAR(bar.lifeSlow->transform().localPosition.x, -LifeSlider::travel / 2, 1e-4f) << "the trail catches up";
+    Handle<GameObject> barObject = &bar.gameObject();
+    beetle.Hitted(1000);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(barObject);
+    RunSeconds(0.2f);
+    EXPECT_FALSE(barObject) << "removed 0.3 s after showing no life";
+}
+
+} // namespace

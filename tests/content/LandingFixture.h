@@ -1,0 +1,103 @@
+#pragma once
+
+#include "battle/Base.h"
+#include "battle/Monster.h"
+#include "battle/MonsterManager.h"
+#include "content/GameScenes.h"
+#include "core/DataManager.h"
+#include "core/GameManager.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+// Runs the real "Main" scene headless with saves in a fresh temporary folder and the
+// catalogue at a fresh install's levels. Frames are 1/60 s.
+class LandingFixture : public ::testing::Test {
+protected:
+    static constexpr float frame = 1.0f / 60;
+
+    void SetUp() override
+    {
+        SetLogQuiet(true);
+        saveDir = std::filesystem::temp_directory_path() /
+                  ("motherlode-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(saveDir);
+        std::filesystem::create_directories(saveDir);
+        Application::SetPersistentDataPath(saveDir.string());
+        DataManager::ResetTest();
+        DataManager::weaponGunUnlocked = true;
+        DataManager::gameModeIndex = 0;
+        Input::Reset();
+        runtime = std::make_unique<Runtime>(seed);
+        RegisterGameScenes(*runtime);
+    }
+
+    void TearDown() override
+    {
+        runtime.reset();
+        DataManager::ResetTest();
+        DataManager::weaponGunUnlocked = true;
+        std::error_code ignored;
+        std::filesystem::remove_all(saveDir, ignored);
+        SetLogQuiet(false);
+    }
+
+    // Loads the scene and runs its first frame, so every first-activation step has run.
+    void Load()
+    {
+        runtime->LoadScene("Main");
+        runtime->Frame(frame);
+    }
+
+    // Runs frames until `done` holds or `seconds` of game time have passed; true if it held.
+    bool RunUntil(const std::function<bool()>& done, float seconds)
+    {
+        const float end = Time::time() + seconds;
+        while (!done()) {
+            if (Time::time() > end)
+                return false;
+            runtime->Frame(frame);
+        }
+        return true;
+    }
+
+    // Exactly one fixed step.
+    void Step() { runtime->Frame(Time::fixedDeltaTime()); }
+
+    void RunSeconds(float seconds)
+    {
+        const int frames = static_cast<int>(seconds / frame + 0.5f);
+        runtime->RunFrames(frames, frame);
+    }
+
+    // Loads the scene, waits for the automatic landing and lets the weapons settle in.
+    void Land()
+    {
+        Load();
+        ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+        runtime->RunFrames(2, frame);
+    }
+
+    // A copy of a monster template standing at `position`.
+    Monster& Spawn(const std::string& name, Vector3 position)
+    {
+        const GameObject* prefab = Resources::LoadTemplate("Monsters/" + name);
+        EXPECT_NE(prefab, nullptr) << name;
+        return *Instantiate(*prefab, position, Quaternion::identity()).GetComponent<Monster>();
+    }
+
+    uint64_t seed = 11;
+    std::filesystem::path saveDir;
+    std::unique_ptr<Runtime> runtime;
+};

@@ -1,0 +1,47 @@
+#include "LandingFixture.h"
+#include "content/LandingSummary.h"
+
+#include <regex>
+
+namespace {
+
+class LandingSummaryTest : public LandingFixture {
+protected:
+    std::string PlayAndSummarise(uint64_t runSeed, int frames)
+    {
+        runtime.reset();
+        DataManager::ResetTest();
+        DataManager::weaponGunUnlocked = true;
+        runtime = std::make_unique<Runtime>(runSeed);
+        RegisterGameScenes(*runtime);
+        runtime->LoadScene("Main");
+        runtime->RunFrames(frames, frame);
+        return LandingSummary();
+    }
+};
+
+TEST_F(LandingSummaryTest, OneLineThatTheSameSeedRepeats)
+{
+    const std::string first = PlayAndSummarise(5, 4000);
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(waves cleared: \d+, gold earned: \d+, base life: \d+/10)"))) << first;
+    EXPECT_EQ(first.find("gold earned: 0,"), std::string::npos) << "kills were paid";
+    EXPECT_EQ(PlayAndSummarise(5, 4000), first);
+}
+
+TEST_F(LandingSummaryTest, CountsClearedWavesGoldAndLife)
+{
+    Land();
+    MonsterManager& director = *MonsterManager::instance;
+    director.CurrentWaveDataSettlementAddGoldFromMonster(30);
+    director.AddWaveDataSettlement();
+    director.CurrentWaveDataSettlementAddGoldFromMonster(8);
+    director.CurrentWaveDataSettlementAddGoldFromMine(3);
+    director.AddWaveDataSettlement();
+    Base::instance->lifeCurrent = 7.6f;
+    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 7/10");
+    Base::instance->Dead();
+    Base::instance->lifeCurrent = 0.4f;
+    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 0/10");
+}
+
+} // namespace
