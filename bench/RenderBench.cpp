@@ -36,7 +36,7 @@ void BuildField(Scene& scene, int sprites, int lines)
         o.transform().localPosition = {radius * std::cos(angle), 0, radius * std::sin(angle)};
         o.transform().localRotation = Quaternion::Euler(90, Random::Range(0.0f, 360.0f), 0);
         o.transform().localScale = Vector3::one() * Random::Range(0.5f, 0.8f);
-        o.AddComponent<SpriteRenderer>().sprite = art[0];
+        o.AddComponent<SpriteRenderer>().sprite = art[static_cast<size_t>(i) % art.size()];
     }
     for (int i = 0; i < lines; ++i) {
         LineRenderer& line = scene.CreateObject("Bolt").AddComponent<LineRenderer>();

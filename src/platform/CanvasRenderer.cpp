@@ -63,19 +63,19 @@ void CanvasRenderer::DrawImage(const Image& image, const UiPlacement& placement)
         const RectTransform& rect = *image.gameObject().GetComponent<RectTransform>();
         ImageGeometry::FitAspect(sprite->size.x / sprite->size.y, rect.pivot, min, max);
     }
+    SpriteImage pixels;
+    if (sprite) {
+        float wide = (max.x - min.x) * placement.axisX.magnitude();
+        float high = (max.y - min.y) * placement.axisY.magnitude();
+        pixels = textures.Get(*sprite, SpriteTextures::NeededSide(*sprite, wide, high));
+    }
     mesh.Clear();
-    ImageGeometry::Build(image, min, max, {0, 1}, {1, 0}, color, mesh);
+    ImageGeometry::Build(image, min, max, pixels.Uv({0, 1}), pixels.Uv({1, 0}), color, mesh);
     if (mesh.indices.empty())
         return;
     for (MeshVertex& v : mesh.vertices)
         v.position = placement.ToScreen(v.position);
-    if (sprite) {
-        float wide = (max.x - min.x) * placement.axisX.magnitude();
-        float high = (max.y - min.y) * placement.axisY.magnitude();
-        batch.SetTexture(textures.Get(*sprite, SpriteTextures::NeededSide(*sprite, wide, high)));
-    } else {
-        batch.SetTexture(nullptr);
-    }
+    batch.SetTexture(pixels.texture);
     batch.AddMesh(mesh);
     ++drawn;
 }

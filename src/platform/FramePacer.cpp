@@ -6,14 +6,14 @@
 
 FramePacer::FramePacer(float displayPeriod, bool vsyncWorks_, bool vsyncWanted_)
     : period(displayPeriod), vsyncWorks(vsyncWorks_), vsyncWanted(vsyncWanted_),
-      frequency(static_cast<double>(SDL_GetPerformanceFrequency())), last(SDL_GetPerformanceCounter())
+      frequency(static_cast<double>(SDL_GetPerformanceFrequency())), last(SDL_GetPerformanceCounter()),
+      due(static_cast<double>(last) + period * frequency)
 {
 }
 
 float FramePacer::NextFrameTime()
 {
     if (vsyncWanted && !vsyncWorks) {
-        double due = static_cast<double>(last) + period * frequency;
         for (;;) {
             double left = (due - static_cast<double>(SDL_GetPerformanceCounter())) / frequency;
             if (left <= 0)
@@ -22,6 +22,11 @@ float FramePacer::NextFrameTime()
             if (left > 0.002)
                 SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
         }
+        // Keep to the beat; after a stall, start a new one rather than rushing to catch up.
+        double nowTicks = static_cast<double>(SDL_GetPerformanceCounter());
+        due += period * frequency;
+        if (due < nowTicks)
+            due = nowTicks + period * frequency;
     }
     uint64_t now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(static_cast<double>(now - last) / frequency);

@@ -18,4 +18,5 @@ private:
     bool vsyncWanted;
     double frequency;
     uint64_t last;
+    double due; // when the next frame may start, in performance counter ticks
 };

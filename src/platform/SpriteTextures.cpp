@@ -13,7 +13,8 @@
 // What a sprite keeps of its pixels: the texture, the renderer it belongs to, and the sizes
 // it was asked for lately.
 struct SpriteTextures::Entry {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr; // a texture of its own, for pictures too large for the atlas
+    SpriteAtlas::Place place;       // else its place in the atlas
     long generation = 0;
     int side = 0;          // longer side of the texture in pixels
     bool failed = false;   // the file could not be read: the checker stands in
@@ -98,7 +99,8 @@ SDL_Surface* MakeChecker()
 
 }
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer_) : renderer(renderer_), generation(nextGeneration++)
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer_)
+    : renderer(renderer_), atlas(renderer_), generation(nextGeneration++)
 {
     softDot = MakeTexture(renderer, MakeSoftDot(), SDL_ScaleModeLinear);
     checker = MakeTexture(renderer, MakeChecker(), SDL_ScaleModeNearest);
@@ -113,6 +115,7 @@ SpriteTextures::~SpriteTextures()
             if (e->texture)
                 SDL_DestroyTexture(e->texture);
             e->texture = nullptr;
+            e->place = {};
             e->generation = 0;
         }
     }
@@ -127,6 +130,7 @@ SpriteTextures::~SpriteTextures()
 void SpriteTextures::BeginFrame()
 {
     ++frame;
+    atlas.StartOverIfFull(frame);
     for (SDL_Texture* t : retired)
         SDL_DestroyTexture(t);
     retired.clear();
@@ -164,21 +168,22 @@ std::shared_ptr<SpriteTextures::Entry> SpriteTextures::EntryOf(const Sprite& spr
     return entry;
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixels)
+SpriteImage SpriteTextures::Get(const Sprite& sprite, float pixels)
 {
     if (sprite.placeholder || sprite.file.empty())
-        return checker;
+        return Checker();
     auto entry = EntryOf(sprite);
     if (entry->failed)
-        return checker;
+        return Checker();
     if (entry->frame != frame) {
         entry->lastFrameNeed = entry->frame == frame - 1 ? entry->frameNeed : 0;
         entry->frameNeed = 0;
         entry->frame = frame;
     }
     entry->frameNeed = std::max(entry->frameNeed, std::isfinite(pixels) ? pixels : 0.0f);
-    if (!entry->texture) {
-        Rasterise(sprite, *entry, RasterSide(entry->frameNeed));
+    bool present = entry->texture || atlas.Holds(entry->place);
+    if (!present) {
+        Rasterise(sprite, *entry, RasterSide(std::max(entry->frameNeed, entry->lastFrameNeed)));
     } else if (entry->vector) {
         // Grow as soon as the sprite is shown larger; shrink only when it has been shown at
         // under a quarter of the texture for a whole frame (smaller textures alias less).
@@ -186,7 +191,14 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, float pixels)
         if (want > entry->side || want * 4 <= entry->side)
             Rasterise(sprite, *entry, want);
     }
-    return entry->texture ? entry->texture : checker;
+    if (entry->texture)
+        return {entry->texture};
+    if (!atlas.Holds(entry->place))
+        return Checker();
+    const float n = static_cast<float>(SpriteAtlas::pageSize);
+    const SpriteAtlas::Place& p = entry->place;
+    return {p.texture, {static_cast<float>(p.x) / n, static_cast<float>(p.y) / n},
+            {static_cast<float>(p.x + p.w) / n, static_cast<float>(p.y + p.h) / n}};
 }
 
 void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
@@ -201,7 +213,11 @@ void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
             SDL_RWclose(rw);
         }
     } else {
-        surface = IMG_Load(sprite.file.c_str());
+        SDL_Surface* loaded = IMG_Load(sprite.file.c_str());
+        if (loaded) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
     }
     if (!surface) {
         LogError("could not draw sprite \"" + sprite.path + "\" from \"" + sprite.file + "\": " + IMG_GetError() +
@@ -209,17 +225,31 @@ void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
         entry.failed = true;
         return;
     }
-    int longer = std::max(surface->w, surface->h);
-    SDL_Texture* texture = MakeTexture(renderer, surface, SDL_ScaleModeLinear);
-    if (!texture) {
-        LogError("could not make a texture for sprite \"" + sprite.path + "\": " + SDL_GetError());
-        entry.failed = true;
-        return;
-    }
+    entry.side = svg ? side : std::max(surface->w, surface->h);
+    entry.vector = svg;
+    sprite.textureScale = static_cast<float>(std::max(surface->w, surface->h));
+    Keep(entry, surface);
+}
+
+void SpriteTextures::Keep(Entry& entry, SDL_Surface* picture)
+{
     if (entry.texture)
         retired.push_back(entry.texture);
-    entry.texture = texture;
-    entry.side = svg ? side : longer;
-    entry.vector = svg;
-    sprite.textureScale = static_cast<float>(longer);
+    entry.texture = nullptr;
+    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0)) {
+            SDL_FreeSurface(picture);
+            picture = converted;
+        }
+    }
+    entry.place = atlas.Add(*picture);
+    if (!entry.place.texture) {
+        entry.texture = MakeTexture(renderer, picture, SDL_ScaleModeLinear);
+        if (!entry.texture) {
+            LogError(std::string("could not make a texture for a sprite: ") + SDL_GetError());
+            entry.failed = true;
+        }
+        return;
+    }
+    SDL_FreeSurface(picture);
 }

@@ -1,16 +1,30 @@
 #pragma once
 
+#include "platform/SpriteAtlas.h"
+#include "platform/Vector2.h"
+
 #include <memory>
 #include <string>
 #include <vector>
 
 class Sprite;
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+
+// Where a sprite's pixels are: a texture and the part of it the picture covers.
+struct SpriteImage {
+    SDL_Texture* texture = nullptr;
+    Vector2 uvMin{0, 0};
+    Vector2 uvMax{1, 1};
+    // The texture coordinate of a point given from (0, 0) top left to (1, 1) bottom right.
+    Vector2 Uv(Vector2 unit) const { return {uvMin.x + (uvMax.x - uvMin.x) * unit.x, uvMin.y + (uvMax.y - uvMin.y) * unit.y}; }
+};
 
 // Rasterises sprites for one renderer and keeps the result in Sprite::texture. SVG files are
 // drawn at the size they are shown, rounded up to a power of two, and drawn again only when
-// shown much larger or much smaller; PNG files load once. A sprite without a file, or whose
+// shown much larger or much smaller; PNG files load once. Pictures up to SpriteAtlas::largest
+// pixels share the atlas' pages. A sprite without a file, or whose
 // file is missing or broken, shows a magenta and black checker; a broken file is logged once.
 class SpriteTextures {
 public:
@@ -22,11 +36,11 @@ public:
     // Call once per frame, before the first Get; textures replaced during a frame are freed
     // at the next BeginFrame, after the frame's draw calls have used them.
     void BeginFrame();
-    // The texture of a sprite shown with its longer side about `pixels` pixels long.
-    SDL_Texture* Get(const Sprite& sprite, float pixels);
+    // The pixels of a sprite shown with its longer side about `pixels` pixels long.
+    SpriteImage Get(const Sprite& sprite, float pixels);
     // A white dot with a soft edge (particles without a sprite).
-    SDL_Texture* SoftDot() { return softDot; }
-    SDL_Texture* Checker() { return checker; }
+    SpriteImage SoftDot() const { return {softDot}; }
+    SpriteImage Checker() const { return {checker}; }
     // The longer texture side a sprite needs when shown `wide` x `high` pixels (its x and y extent).
     static float NeededSide(const Sprite& sprite, float wide, float high);
     // The longer texture side for a sprite shown `pixels` long: the next power of two in 16..2048.
@@ -37,8 +51,10 @@ public:
 private:
     std::shared_ptr<Entry> EntryOf(const Sprite& sprite);
     void Rasterise(const Sprite& sprite, Entry& entry, int side);
+    void Keep(Entry& entry, SDL_Surface* picture);
 
     SDL_Renderer* renderer;
+    SpriteAtlas atlas;
     long generation;
     long frame = 0;
     SDL_Texture* softDot = nullptr;

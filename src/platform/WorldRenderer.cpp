@@ -113,11 +113,12 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& renderer, const CameraView&
                           centre + ax * x0 + ay * y1};
     if (!OnScreen(corners, 4, view))
         return;
+    float wide = ax.magnitude() * sprite.size.x, high = ay.magnitude() * sprite.size.y;
+    SpriteImage image = textures.Get(sprite, SpriteTextures::NeededSide(sprite, wide, high));
     float u0 = renderer.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
     float vBottom = renderer.flipY ? 0.0f : 1.0f, vTop = 1 - vBottom;
-    Vector2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
-    float wide = ax.magnitude() * sprite.size.x, high = ay.magnitude() * sprite.size.y;
-    batch.SetTexture(textures.Get(sprite, SpriteTextures::NeededSide(sprite, wide, high)));
+    Vector2 uvs[4] = {image.Uv({u0, vBottom}), image.Uv({u1, vBottom}), image.Uv({u1, vTop}), image.Uv({u0, vTop})};
+    batch.SetTexture(image.texture);
     batch.AddQuad(corners, uvs, renderer.color);
     ++drawn;
 }
@@ -191,8 +192,9 @@ void WorldRenderer::DrawParticles(const ParticleSystem& system, const CameraView
     float ppu = view.PixelsPerUnit();
     const Sprite* sprite = system.sprite.get();
     float largest = std::max(system.startSize, system.startSize * system.endSizeFactor) * ppu;
-    batch.SetTexture(sprite ? textures.Get(*sprite, largest) : textures.SoftDot());
-    const Vector2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SpriteImage image = sprite ? textures.Get(*sprite, largest) : textures.SoftDot();
+    batch.SetTexture(image.texture);
+    const Vector2 uvs[4] = {image.Uv({0, 1}), image.Uv({1, 1}), image.Uv({1, 0}), image.Uv({0, 0})};
     for (const ParticleSystem::Particle& p : system.Particles()) {
         float f = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
         float size = p.size * (1 + (system.endSizeFactor - 1) * f);

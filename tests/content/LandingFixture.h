@@ -50,6 +50,7 @@ protected:
         DataManager::weaponGunUnlocked = true;
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
+        Application::SetPersistentDataPath("");
         SetLogQuiet(false);
     }
 

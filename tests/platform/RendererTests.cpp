@@ -1,5 +1,6 @@
 #include "ScreenshotRig.h"
 
+#include "platform/Application.h"
 #include "platform/Canvas.h"
 #include "platform/Image.h"
 #include "platform/LineRenderer.h"
@@ -419,6 +420,25 @@ TEST_F(RendererTest, RichTextColoursItsTaggedWordsAndWorldLabelsDrawAtTheirPoint
     Ink label = CountInk(shot, 160 - 40, ScreenY(-2) - 20, 160 + 40, ScreenY(-2) + 20, Color::Hex(blue));
     EXPECT_GT(label.inside, 20);
     EXPECT_EQ(label.outside, 0);
+}
+
+TEST_F(RendererTest, WithoutTheFontTextsAreLeftOutAndEverythingElseDraws)
+{
+    Application::SetDataPath(rig.folder.string()); // an asset folder without Fonts/
+    auto sprite = rig.SolidSprite("red", red, {2, 2});
+    PixelImage shot = rig.Shot([&](Scene& scene) {
+        TopDownCamera(scene, 5, 0x000000);
+        GroundSprite(scene, sprite, {0, 0, 0});
+        GameObject& canvas = AddCanvas(scene, {width, height});
+        GameObject& box = scene.CreateObject("Text", &canvas.transform());
+        box.AddComponent<RectTransform>().sizeDelta = {300, 60};
+        box.AddComponent<Text>().text = "看不见 invisible";
+        TextMesh& label = scene.CreateObject("Label").AddComponent<TextMesh>();
+        label.text = "标签";
+    });
+    Application::SetDataPath("");
+    EXPECT_TRUE(Near(ScreenPixel(shot, 160, 90), Color::Hex(red)));
+    EXPECT_EQ(CountInk(shot, 0, 0, width, height, Color::White()).inside, 0);
 }
 
 TEST_F(RendererTest, ParticlesDrawAsSoftDotsAroundTheirSystem)

@@ -135,8 +135,11 @@ TEST_F(GunTest, TwoBulletsHittingInTheSameStepPayTheKillOnce)
         GameObject& shot = Instantiate(*Resources::LoadTemplate("Bullets/gunBullet"), {1.95f, 0, z}, Quaternion::identity());
         shot.GetComponent<Bullet>()->targetMonster = &slime;
     }
+    Handle<Monster> target(&slime);
     Step();
-    EXPECT_TRUE(slime.IsDead());
+    // The killed monster may already be removed at the end of the step's frame.
+    if (Monster* m = target.get())
+        EXPECT_TRUE(m->IsDead());
     EXPECT_EQ(FindObjectsOfType<Bullet>().size(), 0u) << "both bullets hit";
     EXPECT_EQ(MonsterManager::instance->currentWaveDataSettement()->goldFromMonster, 1);
     EXPECT_EQ(FindObjectsOfType<Coin>().size(), 1u);

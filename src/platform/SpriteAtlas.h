@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+// Shares a few large textures among the rasterised sprites, so that sprites of different art
+// still draw in one batch. Places are handed out on shelves and not reused one by one: when the
+// pages are full the atlas starts over at the next frame, and the sprites are rasterised again as
+// they are drawn. Each place has a transparent border so filtering never reaches a neighbour.
+class SpriteAtlas {
+public:
+    static constexpr int pageSize = 2048;
+    static constexpr int maxPages = 4;
+    // Longer side of the largest picture kept here; larger ones get a texture of their own.
+    static constexpr int largest = 512;
+
+    struct Place {
+        SDL_Texture* texture = nullptr;
+        int x = 0, y = 0, w = 0, h = 0;
+        long epoch = 0;
+    };
+
+    explicit SpriteAtlas(SDL_Renderer* renderer);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // Copies an RGBA32 picture in; a place without texture when it is too large or no room is left.
+    Place Add(const SDL_Surface& picture);
+    // True while a place handed out earlier still holds its picture.
+    bool Holds(const Place& place) const { return place.texture && place.epoch == epoch; }
+    // Call between frames: if a picture found no room since the last call, forget every place.
+    // Not more than once in minFramesBetweenStarts: a scene that needs more than the pages hold
+    // gives its extra pictures textures of their own rather than drawing everything again.
+    void StartOverIfFull(long frame);
+    static constexpr long minFramesBetweenStarts = 600;
+
+private:
+    struct Shelf {
+        int y, height, x;
+    };
+    struct Page {
+        SDL_Texture* texture;
+        std::vector<Shelf> shelves;
+        int top = 0;
+    };
+    bool Reserve(Page& page, int w, int h, int& x, int& y);
+    Page* NewPage();
+
+    SDL_Renderer* renderer;
+    std::vector<Page> pages;
+    long epoch = 1;
+    bool full = false;
+    long startedAt = -minFramesBetweenStarts;
+};
