@@ -31,7 +31,13 @@ int main(int argc, char** argv)
 
     AppOptions app;
     app.headless = options.headless;
-    app.frames = options.frames > 0 ? options.frames : (options.headless || !options.screenshotPath.empty() ? 3000 : 0);
+    // Headless runs play about a minute of a landing; screenshots draw ten seconds of it.
+    if (options.frames > 0)
+        app.frames = options.frames;
+    else if (options.headless)
+        app.frames = 3000;
+    else if (!options.screenshotPath.empty())
+        app.frames = 600;
     app.screenshotPath = options.screenshotPath;
     app.width = options.width;
     app.height = options.height;

@@ -36,7 +36,6 @@ std::shared_ptr<Sprite> Art(const std::string& name)
     return Resources::LoadSprite("Sprites/Showcase/" + name);
 }
 
-
 SpriteRenderer& GroundSprite(Scene& scene, const std::string& name, Vector3 position, float scale, int order)
 {
     GameObject& o = scene.CreateObject(name);
@@ -148,7 +147,6 @@ void BuildWorld(Scene& scene)
 
     Label(scene, "能量核心 · Energy core", {0, 3.4f, 0.8f}, 0.5f, cyan).bold = true;
 }
-
 
 GameObject& Element(Scene& scene, const std::string& name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size)
 {

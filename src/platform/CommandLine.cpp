@@ -72,7 +72,7 @@ std::string CommandLine::Usage()
 {
     return "usage: motherlode [options]\n"
            "  --headless            run without window or sound at 60 frames per second of game time\n"
-           "  --frames N            stop after N frames (headless default 3000)\n"
+           "  --frames N            stop after N frames (headless default 3000, screenshot 600)\n"
            "  --seed S              seed of the random source (default 1)\n"
            "  --screenshot FILE     render the frames, then write the last one to FILE (PNG)\n"
            "  --width W --height H  window or screenshot size in pixels (default 1280x720)\n"
