@@ -138,8 +138,9 @@ TEST_F(GunTest, TwoBulletsHittingInTheSameStepPayTheKillOnce)
     Handle<Monster> target(&slime);
     Step();
     // The killed monster may already be removed at the end of the step's frame.
-    if (Monster* m = target.get())
+    if (Monster* m = target.get()) {
         EXPECT_TRUE(m->IsDead());
+    }
     EXPECT_EQ(FindObjectsOfType<Bullet>().size(), 0u) << "both bullets hit";
     EXPECT_EQ(MonsterManager::instance->currentWaveDataSettement()->goldFromMonster, 1);
     EXPECT_EQ(FindObjectsOfType<Coin>().size(), 1u);
