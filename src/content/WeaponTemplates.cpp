@@ -15,11 +15,11 @@ constexpr float deckHeight = 0.03f;
 void BuildGun(GameObject& root)
 {
     AddSpriteChild(root, "GunPlate", "Sprites/Battle/gunBase", Sorting::gunPlate, {0, deckHeight, 0},
-                   GroundRotation(), 0.95f);
+                   GroundRotation(), 1.25f);
     // The top-down turret lies on the deck with its barrel towards +x.
     SpriteRenderer& turret = AddSpriteChild(root, "GunTop", "Sprites/Battle/gunTurret", Sorting::turret,
-                                            {0, deckHeight, 0}, Quaternion::Euler(90, -90, 0), 0.95f);
-    GameObject& muzzle = AddChild(root, "FirePoint", {0.3f, deckHeight + 0.02f, 0});
+                                            {0, deckHeight, 0}, Quaternion::Euler(90, -90, 0), 1.25f);
+    GameObject& muzzle = AddChild(root, "FirePoint", {0.38f, deckHeight + 0.02f, 0});
     GunController& gun = root.AddComponent<GunController>();
     gun.shootInterval = 1;
     gun.shootTimer = 0.6f;
