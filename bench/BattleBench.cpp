@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
+#include "platform/OffscreenTarget.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
@@ -15,14 +16,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
-// One fixed step of the real scene in a heavy moment of a landing: 1,000 monsters in view,
-// 8 guns firing four times a second and their bullets in flight. The monsters stand still
-// (speed 0) and cannot die, and the base cannot fall, so every step costs the same.
-void BM_BattleStep(benchmark::State& state)
+// The real scene in a heavy moment of a landing: `monsters` monsters in view, 8 guns firing
+// four times a second and their bullets in flight. The monsters stand still (speed 0) and cannot
+// die, and the base cannot fall, so every step costs the same.
+void SetUpHeavyLanding(Runtime& runtime, int monsters)
 {
     SetLogQuiet(true);
     const auto saves = std::filesystem::temp_directory_path() / "motherlode-battle-bench";
@@ -33,14 +35,12 @@ void BM_BattleStep(benchmark::State& state)
     DataManager::gunCountLevel = 7;  // 8 guns
     DataManager::gunSpeedLevel = 10; // 4 shots a second each
 
-    Runtime runtime(3);
     RegisterGameScenes(runtime);
     runtime.LoadScene("Main");
     runtime.RunFrames(90, 1.0f / 60); // landed, guns built
     Base::instance->InvincibleShieldSwitchOn();
 
     const GameObject* slime = Resources::LoadTemplate("Monsters/slime");
-    const int monsters = static_cast<int>(state.range(0));
     for (int i = 0; i < monsters; ++i) {
         const float a = Random::Range(0.0f, 6.2831853f);
         const float r = Random::Range(1.5f, 3.9f);
@@ -51,14 +51,50 @@ void BM_BattleStep(benchmark::State& state)
         m.lifeCurrent = static_cast<float>(m.lifeMax);
     }
     runtime.RunFrames(50, 0.02f); // bullets in flight
-    for (auto _ : state)
-        runtime.Frame(0.02f);
+}
+
+void ReportAndReset(benchmark::State& state)
+{
     state.counters["monsters"] = static_cast<double>(MonsterManager::AllMonsters().size());
     state.counters["bullets"] = static_cast<double>(FindObjectsOfType<Bullet>().size());
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
 }
 
+// One fixed step (a frame of exactly one step), without drawing.
+void BM_BattleStep(benchmark::State& state)
+{
+    Runtime runtime(3);
+    SetUpHeavyLanding(runtime, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        runtime.Frame(0.02f);
+    ReportAndReset(state);
+}
+
+// A 60 fps frame of the same moment as a player gets it: the step and the drawing at 1280x720,
+// on Mesa's OpenGL under xvfb-run, or with the offscreen driver when there is no display.
+void BM_BattleFrameDrawn(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Runtime runtime(3);
+    SetUpHeavyLanding(runtime, static_cast<int>(state.range(0)));
+    OffscreenTarget target(1280, 720);
+    if (!target.ok()) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    for (auto _ : state) {
+        runtime.Frame(1.0f / 60);
+        target.Draw(runtime.scene());
+        target.WaitUntilDrawn();
+        target.Present();
+    }
+    state.SetLabel(target.rendererName());
+    ReportAndReset(state);
+}
+
 } // namespace
 
 BENCHMARK(BM_BattleStep)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrameDrawn)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
