@@ -82,7 +82,7 @@ protected:
     void SetUp() override
     {
 #ifndef MOTHERLODE_SOUNDGEN
-        GTEST_SKIP() << "the sound generator is not part of this build (tools/soundgen)";
+        FAIL() << "the sound generator is not part of this build: include tools/soundgen/soundgen.cmake";
 #endif
         ASSERT_EQ(status, 0) << "soundgen failed";
     }
