@@ -35,9 +35,11 @@ void MonsterLevelsXML::ReadLevels()
         LogError("could not read \"" + path + "\"");
         return;
     }
-    for (pugi::xml_node level : doc.child("levels").children()) {
-        for (pugi::xml_node element : level.children())
-            LogInfo(std::string(element.name()) + "   " + element.text().get());
+    for (pugi::xml_node level : doc.child("levels").children("level")) {
+        for (pugi::xml_node element : level.children()) {
+            if (element.type() == pugi::node_element)
+                LogInfo(std::string(element.name()) + "   " + element.text().get());
+        }
     }
 }
 

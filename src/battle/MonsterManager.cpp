@@ -310,7 +310,9 @@ Monster* MonsterManager::cloestMonster(Vector3 pos)
         Monster* m = h.get();
         if (!m || !InView(*m, range))
             continue;
-        const float d = (m->transform().position() - pos).sqrMagnitude();
+        // Compared as distances, not squares: two squares a rounding step apart can give the same
+        // distance, and then the earlier monster must win.
+        const float d = Vector3::Distance(m->transform().position(), pos);
         if (!best || d < bestDistance) {
             best = m;
             bestDistance = d;

@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,10 +48,11 @@ Image& AddImage(Scene& scene, const char* name, GameObject& parent, Vector2 anch
 }
 
 Text& AddText(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size,
-              int fontSize, Color color, TextAnchor alignment)
+              int fontSize, Color color, TextAnchor alignment, std::string content)
 {
     RectTransform& rect = AddRect(scene, name, parent, anchor, position, size);
     Text& text = rect.gameObject().AddComponent<Text>();
+    text.text = std::move(content);
     text.fontSize = fontSize;
     text.color = color;
     text.alignment = alignment;
@@ -63,12 +65,11 @@ void BuildWallet(Scene& scene, GameObject& canvas, CoinsManager& ledger)
 {
     GameObject& wallet = AddImage(scene, "Wallet", canvas, {0, 1}, {28, -28}, {330, 150}, panelColor).gameObject();
     AddImage(scene, "GoldIcon", wallet, {0, 1}, {22, -17}, {52, 52}, Color::White(), "Sprites/UI/iconGold");
-    Text& gold = AddText(scene, "GoldCount", wallet, {0, 1}, {92, -10}, {220, 66}, 48, goldColor, TextAnchor::MiddleLeft);
-    gold.text = "0";
+    Text& gold =
+        AddText(scene, "GoldCount", wallet, {0, 1}, {92, -10}, {220, 66}, 48, goldColor, TextAnchor::MiddleLeft, "0");
     AddImage(scene, "DiamondIcon", wallet, {0, 1}, {22, -83}, {52, 52}, Color::White(), "Sprites/UI/iconDiamond");
-    Text& diamonds =
-        AddText(scene, "DiamondCount", wallet, {0, 1}, {92, -76}, {220, 66}, 40, diamondColor, TextAnchor::MiddleLeft);
-    diamonds.text = "0(0)";
+    Text& diamonds = AddText(scene, "DiamondCount", wallet, {0, 1}, {92, -76}, {220, 66}, 40, diamondColor,
+                             TextAnchor::MiddleLeft, "0(0)");
     ledger.goldCountText = &gold;
     ledger.diamondCountText = &diamonds;
 }
@@ -97,8 +98,7 @@ void BuildWavePanel(Scene& scene, GameObject& canvas, TimeManager& wavePanel)
     badge.GetComponent<RectTransform>()->pivot = {0, 0.5f};
     AddImage(scene, "WaveIcon", badge, {0, 0.5f}, {14, 0}, {56, 56}, Color::White(), "Sprites/Monsters/urchin2");
     Text& number = AddText(scene, "WaveNumber", badge, {0.5f, 0.5f}, {24, 0}, {barShown - 80, 72}, 58,
-                           Color::White(), TextAnchor::MiddleCenter);
-    number.text = "1";
+                           Color::White(), TextAnchor::MiddleCenter, "1");
 
     wavePanel.sliderValue = &fill;
     wavePanel.waveIndexText = &number;

@@ -100,6 +100,39 @@ TEST_F(BaseTest, MiningDeliveriesPayTheFractionAsAChance)
     EXPECT_EQ(MonsterManager::instance->currentWaveDataSettement()->diamondFromMine, ledger.diamondCount);
 }
 
+TEST_F(BaseTest, AfterADefeatTheResetBaseLandsAgainWithFullLifeAndWorkingGuns)
+{
+    Land();
+    Base& base = *Base::instance;
+    base.Hitted(4);
+    base.Dead();
+    Handle<GameObject> ruin = base.baseDestroyedRuin;
+    ASSERT_TRUE(ruin);
+
+    MonsterManager::instance->DestroyAliveMonsters();
+    GameManager::instance->ShipLunch();
+    base.ResetBase();
+    runtime->Frame(frame);
+    EXPECT_FALSE(ruin) << "the ruin is removed";
+    EXPECT_FLOAT_EQ(base.lifeCurrent, base.lifeMax);
+    EXPECT_EQ(base.baseLifeSlider->lifeCircleValueLine->positionCount(), 30);
+    for (const Handle<GameObject>* part : {&base.baseSelf, &base.baseShadow, &base.weaponsRoot})
+        EXPECT_FALSE((*part)->activeSelf()) << (*part)->name << " stays off until the landing";
+    EXPECT_FALSE(base.baseLifeSlider->gameObject().activeSelf());
+
+    MonsterManager& director = *MonsterManager::instance;
+    director.spawnTimer = 0.5f;
+    base.SwitchOn();
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::playing);
+    EXPECT_FLOAT_EQ(director.spawnTimer, director.spawnTimeMax) << "the waves start afresh";
+    for (const Handle<GameObject>* part : {&base.baseSelf, &base.baseShadow, &base.weaponsRoot})
+        EXPECT_TRUE((*part)->activeSelf()) << (*part)->name;
+    EXPECT_TRUE(base.baseLifeSlider->gameObject().activeSelf());
+    Monster& brute = Spawn("brute", {2, 0, 0});
+    const float life = brute.lifeCurrent;
+    EXPECT_TRUE(RunUntil([&] { return brute.lifeCurrent < life; }, 2)) << "the new guns fire";
+}
+
 TEST_F(BaseTest, KeyDDestroysTheBase)
 {
     Land();

@@ -1,8 +1,11 @@
 #include "battle/LevelManager.h"
 #include "battle/Monster.h"
 #include "../content/LandingFixture.h"
+#include "platform/Mathf.h"
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -139,6 +142,100 @@ TEST_F(LevelFileTest, RoundThreeTriplesEveryGroupAndStrengthensItsMonsters)
     for (Monster* m : monsters)
         farthest = std::max(farthest, m->transform().position().magnitude());
     EXPECT_NEAR(farthest, range + 2.5f + 5 * 0.35f, 0.05f) << "a line steps 0.35 outwards per monster";
+}
+
+TEST_F(LevelFileTest, EveryWaveOfTheGameInEveryColumnReadsCleanly)
+{
+    Load();
+    LevelManager& levels = *LevelManager::instance;
+    ASSERT_EQ(levels.levelResourceName, "levelsXML");
+    for (const char* column : {"levelContent", "levelContent2", "levelContent3"}) {
+        levels.levelContentName = column;
+        for (int wave = 0; wave <= MonsterManager::instance->monsterLevelsCount; ++wave) {
+            const std::string content = levels.GetCurrentLevelContent(wave).value_or("");
+            ::testing::internal::CaptureStderr();
+            MonsterLevel parsed = levels.ParseMonsterLevel(wave);
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(log, "") << column << " wave " << wave;
+            EXPECT_EQ(parsed.monsterGroups.size(), static_cast<size_t>(Count(content, ",") + 1))
+                << column << " wave " << wave << ": " << content;
+        }
+    }
+}
+
+float AngleOf(const Monster* m)
+{
+    const Vector3 p = m->transform().position();
+    return std::atan2(p.z, p.x);
+}
+
+// Angle from `from` to `to`, in (-pi, pi].
+float Turn(float from, float to)
+{
+    float d = std::fmod(to - from, 2 * Mathf::PI);
+    if (d > Mathf::PI)
+        d -= 2 * Mathf::PI;
+    if (d <= -Mathf::PI)
+        d += 2 * Mathf::PI;
+    return d;
+}
+
+TEST_F(LevelFileTest, SpawnWaysPlaceAndTimeTheirMonsters)
+{
+    struct Case {
+        const char* column;
+        std::string way;
+        size_t atOnce;
+        size_t total;
+        float interval; // seconds between later monsters; 0 when all come at once
+    };
+    const Case cases[] = {
+        {"levelContent", "sector", 12, 12, 0},     // slime_12_sector
+        {"levelContent2", "average", 1, 5, 0.1f},  // slime_5_average
+        {"levelContent3", "random", 1, 4, 0.05f},  // slime_4_random
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        Load();
+        UseLevelFile("spawn_ways").levelContentName = c.column;
+        ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
+        const float R = DataManager::gunRangeValueCurrent() + 2.5f;
+        EXPECT_EQ(MonsterManager::AllMonsters().size(), c.atOnce);
+        std::vector<float> appeared(c.atOnce, Time::time());
+        while (appeared.size() < c.total && Time::time() < appeared[0] + 1) {
+            runtime->Frame(frame);
+            appeared.resize(MonsterManager::AllMonsters().size(), Time::time());
+        }
+        ASSERT_EQ(appeared.size(), c.total);
+        for (size_t i = c.atOnce; i < c.total; ++i)
+            EXPECT_NEAR(appeared[i] - appeared[i - 1], c.interval, frame + 0.001f) << "monster " << i;
+
+        const std::vector<Monster*> m = MonsterManager::AllMonsters();
+        if (c.way == "sector") {
+            // A row of 11 on a quarter circle from angle 0 or pi, the twelfth opens the next row
+            // 0.5 farther out and pi/20 further round; each monster is nudged by up to 0.05 per axis.
+            const float start = AngleOf(m[0]);
+            EXPECT_TRUE(std::abs(start) < 0.02f || std::abs(std::abs(start) - Mathf::PI) < 0.02f) << start;
+            for (size_t i = 1; i < 11; ++i)
+                EXPECT_NEAR(Turn(start, AngleOf(m[i])), static_cast<float>(i) * Mathf::PI / 20, 0.025f) << i;
+            EXPECT_NEAR(Turn(start, AngleOf(m[11])), Mathf::PI / 20, 0.025f);
+            for (size_t i = 0; i < 11; ++i)
+                EXPECT_NEAR(m[i]->transform().position().magnitude(), R, 0.1f) << i;
+            EXPECT_NEAR(m[11]->transform().position().magnitude(), R + 0.5f, 0.1f);
+        } else if (c.way == "average") {
+            // Evenly spaced on the circle; they walk straight in, so the angles stay.
+            for (size_t i = 1; i < 5; ++i)
+                EXPECT_NEAR(Turn(AngleOf(m[i - 1]), AngleOf(m[i])), 2 * Mathf::PI / 5, 1e-3f) << i;
+            EXPECT_NEAR(m[4]->transform().position().magnitude(), R, 0.02f);
+        } else {
+            // The radius is multiplied by a factor of 0.95 to 1.05 before each monster.
+            for (size_t i = 0; i < 4; ++i) {
+                const float r = m[i]->transform().position().magnitude();
+                EXPECT_GE(r, R * std::pow(0.95f, static_cast<float>(i + 1)) - 0.2f) << i;
+                EXPECT_LE(r, R * std::pow(1.05f, static_cast<float>(i + 1))) << i;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -102,6 +102,19 @@ TEST_F(WaveDirectorTest, EqualDistancesGoToTheEarlierMonsterAndDeadOnesAreOutOfV
     EXPECT_EQ(MonsterManager::AllMonsters().size(), 1u);
 }
 
+TEST_F(WaveDirectorTest, DistancesThatRoundToTheSameValueAreATie)
+{
+    Load();
+    // Squared, the second is one rounding step nearer; as distances from the origin they are equal.
+    Monster& first = Spawn("slime", {0, 0, 1.10000026f});
+    Monster& second = Spawn("slime", {0.5f, 0, -0.979796171f});
+    const Vector3 a = first.transform().position();
+    const Vector3 b = second.transform().position();
+    ASSERT_EQ(Vector3::Distance(a, Vector3::zero()), Vector3::Distance(b, Vector3::zero()));
+    ASSERT_LT(b.sqrMagnitude(), a.sqrMagnitude());
+    EXPECT_EQ(MonsterManager::cloestMonster(Vector3::zero()), &first);
+}
+
 int CoinsInScene()
 {
     return static_cast<int>(FindObjectsOfType<Coin>().size());

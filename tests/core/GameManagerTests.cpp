@@ -3,6 +3,7 @@
 #include "../content/LandingFixture.h"
 #include "content/MainScene.h"
 #include "economy/CoinsManager.h"
+#include "weapons/GunController.h"
 
 namespace {
 
@@ -67,6 +68,8 @@ TEST_F(GameRoundTest, UpgradeTestStateSwitchesTheBattleMachineryOff)
     ASSERT_NE(director, nullptr);
     EXPECT_FALSE(director->gameObject().activeSelf());
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::updateTest);
+    EXPECT_TRUE(FindObjectsOfType<GunController>().empty()) << "no gun runs";
+    EXPECT_FALSE(Base::instance->weaponsRoot->activeInHierarchy());
 }
 
 TEST_F(GameRoundTest, ShipLunchReturnsToSpaceAndTheDirectorRests)

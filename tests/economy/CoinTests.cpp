@@ -77,6 +77,41 @@ TEST_F(CoinFlightTest, EveryCoinArrivesAndPaysOnceWhereverItDrops)
     EXPECT_EQ(CoinsManager::instance->goldCountText.get(), nullptr);
 }
 
+TEST_F(CoinFlightTest, EachFixedStepSteersThenMovesAndJudgesArrivalFromWhereItWas)
+{
+    // Half a fixed step: the coin starts (picks its direction) but does not move yet.
+    Coin& coin = DropCoin({4, 0, 0});
+    runtime.Frame(step / 2);
+    coin.dir = Vector3::up();
+    runtime.Frame(step / 2);
+    // dir = up + (towards base - up) * 0.075, then the move is dir * 0.02 s * speed 5.
+    EXPECT_NEAR(coin.dir.x, -0.075f, 1e-6f);
+    EXPECT_NEAR(coin.dir.y, 0.925f, 1e-6f);
+    EXPECT_NEAR(coin.transform().position().x, 3.9925f, 1e-5f);
+    EXPECT_NEAR(coin.transform().position().y, 0.0925f, 1e-5f);
+    EXPECT_NEAR(coin.transform().position().z, 0, 1e-6f);
+    Destroy(coin.gameObject());
+
+    struct Row {
+        float startX;
+        int32_t goldAfterFirstStep;
+    };
+    // Heading straight in at 0.1 per step: from 0.26 the coin ends inside 0.25 but was outside
+    // when the step began, so it pays one step later; from 0.24 it pays at once.
+    const Row rows[] = {{0.26f, 0}, {0.24f, 1}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.startX);
+        CoinsManager::instance->coinCount = 0;
+        Coin& near = DropCoin({row.startX, 0, 0});
+        runtime.Frame(step / 2);
+        near.dir = Vector3(-1, 0, 0);
+        runtime.Frame(step / 2);
+        EXPECT_EQ(CoinsManager::instance->coinCount, row.goldAfterFirstStep);
+        RunUntilCoinsLand();
+        EXPECT_EQ(CoinsManager::instance->coinCount, 1);
+    }
+}
+
 TEST_F(CoinFlightTest, TheCoinPictureIsTurnedByAWholeNumberOfDegrees)
 {
     Coin& coin = DropCoin({2, 0, 2});

@@ -133,8 +133,11 @@ std::string Summary(const std::vector<TextSpan>& spans)
         }
         if (s.bold)
             out += "[b]";
-        if (s.size > 0)
-            out += "[" + std::to_string(static_cast<int>(s.size)) + "]";
+        if (s.size > 0) {
+            out += '[';
+            out += std::to_string(static_cast<int>(s.size));
+            out += ']';
+        }
     }
     return out;
 }

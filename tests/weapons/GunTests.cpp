@@ -56,6 +56,73 @@ TEST_F(GunTest, TheRosterBuildsGunCountGunsOnARing)
     }
 }
 
+TEST_F(GunTest, EveryRebuildMakesNewGunsInTheSamePlacesWithTheTemplatesTimer)
+{
+    DataManager::gunCountLevel = 1;
+    Land();
+    WeaponsManager& roster = *WeaponsManager::instance;
+    std::vector<Handle<GunController>> before;
+    std::vector<Vector3> places;
+    for (GunController* gun : LiveGuns()) {
+        gun->shootTimer = 0.05f; // as if it had just fired
+        before.emplace_back(gun);
+        places.push_back(gun->transform().localPosition);
+    }
+    ASSERT_EQ(before.size(), 2u);
+    roster.GetWeapons();
+    roster.UpdateWeaponDatas();
+    const std::vector<GunController*> after = LiveGuns();
+    ASSERT_EQ(after.size(), places.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_NE(after[i], before[i].get()) << "gun " << i << " is a new one";
+        EXPECT_NEAR(Vector3::Distance(after[i]->transform().localPosition, places[i]), 0, 1e-5f) << "gun " << i;
+        EXPECT_FLOAT_EQ(after[i]->shootTimer, roster.gunControllerPrefab->shootTimer) << "gun " << i;
+    }
+    runtime->Frame(frame);
+    for (const Handle<GunController>& old : before)
+        EXPECT_FALSE(old) << "the old guns are removed at the end of the frame";
+}
+
+TEST_F(GunTest, TheTurretTurnsToTheTargetsSideMovesTheFirePointAndRecoilsBack)
+{
+    struct Case {
+        float x;
+        bool turned;
+        float firePointX;
+        float recoilX;
+    };
+    // A monster at x = 0 exactly counts as being on the negative side.
+    const Case cases[] = {{2, false, 0.3f, -0.05f}, {-2, true, -0.3f, 0.05f}, {0, true, -0.3f, 0.05f}};
+    Land();
+    GunController& gun = *LiveGuns().front();
+    Transform& turret = gun.gunTopSpriteRenderer->transform();
+    const Quaternion rest = turret.localRotation;
+    const Quaternion turned = Quaternion::Euler(0, 180, 0) * rest;
+    for (const Case& c : cases) {
+        Monster& monster = Spawn("brute", {c.x, 0, 2});
+        gun.shootTimer = gun.shootInterval + 0.01f;
+        Step();
+        ASSERT_EQ(BulletsInFlight(), 1u) << "x " << c.x;
+        const Quaternion expected = c.turned ? turned : rest;
+        EXPECT_NEAR(std::fabs(Quaternion::Dot(turret.localRotation, expected)), 1, 1e-5f) << "x " << c.x;
+        EXPECT_FLOAT_EQ(gun.firePoint->localPosition.x, c.firePointX) << "x " << c.x;
+        EXPECT_FLOAT_EQ(gun.firePoint->localPosition.y, gun.firePoint->position().y) << "x " << c.x;
+        Bullet& bullet = *FindObjectsOfType<Bullet>().front();
+        EXPECT_EQ(bullet.targetMonster.get(), &monster);
+        EXPECT_NEAR(Vector3::Distance(bullet.transform().position(), gun.firePoint->position()), 0, 1e-5f)
+            << "the bullet starts at the fire point";
+        runtime->RunFrames(5, frame);
+        EXPECT_NEAR(turret.localPosition.x, c.recoilX, 0.02f) << "recoiling, x " << c.x;
+        RunSeconds(0.1f);
+        EXPECT_FLOAT_EQ(turret.localPosition.x, 0) << "back in place, x " << c.x;
+        EXPECT_FLOAT_EQ(turret.localPosition.y, turret.position().y);
+        Destroy(monster.gameObject());
+        for (Bullet* b : FindObjectsOfType<Bullet>())
+            Destroy(b->gameObject());
+        runtime->Frame(frame);
+    }
+}
+
 TEST_F(GunTest, AChargedGunWaitsForTheRangeThenTheBulletHomesAndHits)
 {
     Land();
@@ -124,6 +191,39 @@ TEST_F(GunTest, CatapultBouncesToTheNearestOtherMonster)
     ASSERT_EQ(bullets.size(), 1u) << "the hit bullet is gone, its bounce flies on";
     EXPECT_EQ(bullets.front()->targetMonster.get(), &second);
     EXPECT_EQ(bullets.front()->catapultTime, 0);
+}
+
+TEST_F(GunTest, ABulletHitsAtMostOneTimeMoreThanItsBounces)
+{
+    struct Case {
+        int32_t bounces;
+        size_t monsters;
+        float hits;
+    };
+    // Two monsters take turns; a lone monster gives the bounce nowhere to go.
+    const Case cases[] = {{0, 3, 1}, {2, 1, 1}, {2, 2, 3}, {2, 4, 3}};
+    Load();
+    const float damage = DataManager::getCurrentValueByString("gunDamage");
+    for (const Case& c : cases) {
+        std::vector<Monster*> monsters;
+        for (size_t i = 0; i < c.monsters; ++i)
+            monsters.push_back(&Spawn("brute", {2, 0, 0.6f * static_cast<float>(i)}));
+        float lifeBefore = 0;
+        for (Monster* m : monsters)
+            lifeBefore += m->lifeCurrent;
+        GameObject& shot =
+            Instantiate(*Resources::LoadTemplate("Bullets/gunBullet"), {1.5f, 0, 0}, Quaternion::identity());
+        shot.GetComponent<Bullet>()->targetMonster = monsters.front();
+        shot.GetComponent<Bullet>()->SetCatapultTime(c.bounces);
+        ASSERT_TRUE(RunUntil([&] { return BulletsInFlight() == 0; }, 3)) << "bounces " << c.bounces;
+        float lifeAfter = 0;
+        for (Monster* m : monsters)
+            lifeAfter += m->lifeCurrent;
+        EXPECT_FLOAT_EQ(lifeBefore - lifeAfter, c.hits * damage)
+            << "bounces " << c.bounces << ", monsters " << c.monsters;
+        MonsterManager::instance->DestroyAliveMonsters();
+        runtime->Frame(frame);
+    }
 }
 
 TEST_F(GunTest, TwoBulletsHittingInTheSameStepPayTheKillOnce)
