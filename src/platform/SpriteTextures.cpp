@@ -15,6 +15,7 @@
 struct SpriteTextures::Entry {
     SDL_Texture* texture = nullptr; // a texture of its own, for pictures too large for the atlas
     SpriteAtlas::Place place;       // else its place in the atlas
+    SpriteOutline outline;
     long generation = 0;
     int side = 0;          // longer side of the texture in pixels
     bool failed = false;   // the file could not be read: the checker stands in
@@ -192,13 +193,13 @@ SpriteImage SpriteTextures::Get(const Sprite& sprite, float pixels)
             Rasterise(sprite, *entry, want);
     }
     if (entry->texture)
-        return {entry->texture};
+        return {entry->texture, {0, 0}, {1, 1}, entry->outline};
     if (!atlas.Holds(entry->place))
         return Checker();
     const float n = static_cast<float>(SpriteAtlas::pageSize);
     const SpriteAtlas::Place& p = entry->place;
     return {p.texture, {static_cast<float>(p.x) / n, static_cast<float>(p.y) / n},
-            {static_cast<float>(p.x + p.w) / n, static_cast<float>(p.y + p.h) / n}};
+            {static_cast<float>(p.x + p.w) / n, static_cast<float>(p.y + p.h) / n}, entry->outline};
 }
 
 void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
@@ -242,6 +243,9 @@ void SpriteTextures::Keep(Entry& entry, SDL_Surface* picture)
             picture = converted;
         }
     }
+    entry.outline = picture->format->format == SDL_PIXELFORMAT_RGBA32
+                        ? SpriteOutline::Of(static_cast<const uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch)
+                        : SpriteOutline();
     entry.place = atlas.Add(*picture);
     if (!entry.place.texture) {
         entry.texture = MakeTexture(renderer, picture, SDL_ScaleModeLinear);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/SpriteAtlas.h"
+#include "platform/SpriteOutline.h"
 #include "platform/Vector2.h"
 
 #include <memory>
@@ -17,6 +18,8 @@ struct SpriteImage {
     SDL_Texture* texture = nullptr;
     Vector2 uvMin{0, 0};
     Vector2 uvMax{1, 1};
+    // The part of the picture that shows; drawing only that part changes no pixel.
+    SpriteOutline outline;
     // The texture coordinate of a point given from (0, 0) top left to (1, 1) bottom right.
     Vector2 Uv(Vector2 unit) const { return {uvMin.x + (uvMax.x - uvMin.x) * unit.x, uvMin.y + (uvMax.y - uvMin.y) * unit.y}; }
 };
@@ -39,8 +42,8 @@ public:
     // The pixels of a sprite shown with its longer side about `pixels` pixels long.
     SpriteImage Get(const Sprite& sprite, float pixels);
     // A white dot with a soft edge (particles without a sprite).
-    SpriteImage SoftDot() const { return {softDot}; }
-    SpriteImage Checker() const { return {checker}; }
+    SpriteImage SoftDot() const { return {softDot, {0, 0}, {1, 1}, SpriteOutline()}; }
+    SpriteImage Checker() const { return {checker, {0, 0}, {1, 1}, SpriteOutline()}; }
     // The longer texture side a sprite needs when shown `wide` x `high` pixels (its x and y extent).
     static float NeededSide(const Sprite& sprite, float wide, float high);
     // The longer texture side for a sprite shown `pixels` long: the next power of two in 16..2048.

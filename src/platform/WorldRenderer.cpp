@@ -115,11 +115,22 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& renderer, const CameraView&
         return;
     float wide = ax.magnitude() * sprite.size.x, high = ay.magnitude() * sprite.size.y;
     SpriteImage image = textures.Get(sprite, SpriteTextures::NeededSide(sprite, wide, high));
-    float u0 = renderer.flipX ? 1.0f : 0.0f, u1 = 1 - u0;
-    float vBottom = renderer.flipY ? 0.0f : 1.0f, vTop = 1 - vBottom;
-    Vector2 uvs[4] = {image.Uv({u0, vBottom}), image.Uv({u1, vBottom}), image.Uv({u1, vTop}), image.Uv({u0, vTop})};
+    if (image.outline.empty())
+        return;
+    // Only the part of the quad that shows. Picture point (u, v), from its top left, lies u of
+    // the way across the quad (from the right when flipped) and v of the way down.
+    Vector2 lo = image.outline.min(), hi = image.outline.max();
+    float fx0 = renderer.flipX ? 1 - hi.x : lo.x, fx1 = renderer.flipX ? 1 - lo.x : hi.x;
+    float fy0 = renderer.flipY ? lo.y : 1 - hi.y, fy1 = renderer.flipY ? hi.y : 1 - lo.y;
+    const Vector2 across[4] = {{fx0, fy0}, {fx1, fy0}, {fx1, fy1}, {fx0, fy1}};
+    Vector2 points[4], uvs[4];
+    for (int i = 0; i < 4; ++i) {
+        Vector2 f = across[i];
+        points[i] = centre + ax * (x0 + (x1 - x0) * f.x) + ay * (y0 + (y1 - y0) * f.y);
+        uvs[i] = image.Uv({renderer.flipX ? 1 - f.x : f.x, renderer.flipY ? f.y : 1 - f.y});
+    }
     batch.SetTexture(image.texture);
-    batch.AddQuad(corners, uvs, renderer.color);
+    batch.AddQuad(points, uvs, renderer.color);
     ++drawn;
 }
 
