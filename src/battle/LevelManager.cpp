@@ -149,17 +149,22 @@ MonsterLevel LevelManager::ParseMonsterLevel(int levelIndex) const
 void LevelManager::CreatLevelXML()
 {
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    declaration.append_attribute("standalone") = "yes";
-    pugi::xml_node levels = doc.append_child("levels");
+    pugi::xml_node levels = LevelManager::StartLevelsDocument(doc);
     for (int i = 0; i < 10; ++i) {
         pugi::xml_node level = levels.append_child("level");
         level.append_attribute("levelIndex") = std::to_string(i).c_str();
         level.append_attribute("levelContent") = ("monsterA_" + std::to_string(i) + "_random").c_str();
     }
     SaveXML("/Jsons/levelsXML.xml", doc);
+}
+
+pugi::xml_node LevelManager::StartLevelsDocument(pugi::xml_document& doc)
+{
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+    declaration.append_attribute("standalone") = "yes";
+    return doc.append_child("levels");
 }
 
 void LevelManager::SaveXML(const std::string& assetPath, const pugi::xml_document& xmlDoc)

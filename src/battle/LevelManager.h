@@ -8,6 +8,7 @@
 
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 
 // Reads the waves of a round from the level file: one `level` element per wave index, with up to
@@ -39,6 +40,8 @@ public:
 
     // Authoring: writes a skeleton level file of ten waves to "/Jsons/levelsXML.xml".
     void CreatLevelXML();
+    // A new authoring document: the XML declaration and the root element "levels", returned.
+    static pugi::xml_node StartLevelsDocument(pugi::xml_document& doc);
     // Writes `xmlDoc` to the application's data folder followed by `assetPath`.
     static void SaveXML(const std::string& assetPath, const pugi::xml_document& xmlDoc);
     // Test: logs levelIndex and levelContent of every wave of the streaming-assets copy.

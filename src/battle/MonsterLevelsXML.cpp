@@ -13,11 +13,7 @@ constexpr const char* filePath = "/Jsons/LevelsXML.xml";
 void MonsterLevelsXML::CreatLevelsXML()
 {
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
-    declaration.append_attribute("standalone") = "yes";
-    pugi::xml_node levels = doc.append_child("levels");
+    pugi::xml_node levels = LevelManager::StartLevelsDocument(doc);
     for (int i = 0; i < 10; ++i) {
         pugi::xml_node level = levels.append_child("level");
         const std::string n = std::to_string(i);
