@@ -1,5 +1,8 @@
+#include "battle/LevelManager.h"
 #include "battle/MonsterLevelsXML.h"
 #include "../content/LandingFixture.h"
+
+#include <pugixml.hpp>
 
 #include <fstream>
 #include <sstream>
@@ -50,6 +53,28 @@ TEST_F(MonsterLevelsXMLTest, ReadsOneLinePerChildElementOfEveryLevel)
         expected += "[motherlode] index   " + n + "\n[motherlode] detail   a_" + n + "b_" + n + "\n";
     }
     EXPECT_EQ(log, expected);
+}
+
+TEST_F(MonsterLevelsXMLTest, TheLevelSkeletonHasADeclarationAndTenRandomWaves)
+{
+    Load();
+    Application::SetDataPath((saveDir / "data").string());
+    LevelManager::instance->CreatLevelXML();
+
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((saveDir / "data" / "Jsons" / "levelsXML.xml").c_str(), pugi::parse_default | pugi::parse_declaration));
+    pugi::xml_node declaration = doc.first_child();
+    ASSERT_EQ(declaration.type(), pugi::node_declaration);
+    EXPECT_STREQ(declaration.attribute("version").value(), "1.0");
+    EXPECT_STREQ(declaration.attribute("encoding").value(), "UTF-8");
+    EXPECT_STREQ(declaration.attribute("standalone").value(), "yes");
+    int index = 0;
+    for (pugi::xml_node level : doc.child("levels").children("level")) {
+        EXPECT_EQ(level.attribute("levelIndex").value(), std::to_string(index));
+        EXPECT_EQ(level.attribute("levelContent").value(), "monsterA_" + std::to_string(index) + "_random");
+        ++index;
+    }
+    EXPECT_EQ(index, 10);
 }
 
 } // namespace
