@@ -1,3 +1,4 @@
+#include "DrawnFrame.h"
 #include "battle/Base.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
@@ -75,8 +76,7 @@ void BM_BattleStep(benchmark::State& state)
 // on Mesa's OpenGL under xvfb-run, or with the offscreen driver when there is no display.
 void BM_BattleFrameDrawn(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    UseOffscreenVideoWithoutDisplay();
     Runtime runtime(3);
     SetUpHeavyLanding(runtime, static_cast<int>(state.range(0)));
     OffscreenTarget target(1280, 720);
@@ -84,12 +84,10 @@ void BM_BattleFrameDrawn(benchmark::State& state)
         state.SkipWithError("no renderer");
         return;
     }
-    for (auto _ : state) {
-        runtime.Frame(1.0f / 60);
-        target.Draw(runtime.scene());
-        target.WaitUntilDrawn();
-        target.Present();
-    }
+    for (int warm = 0; warm < 3; ++warm)
+        StepAndDraw(runtime, target); // the sprites are rasterised on first use
+    for (auto _ : state)
+        StepAndDraw(runtime, target);
     state.SetLabel(target.rendererName());
     ReportAndReset(state);
 }

@@ -1,3 +1,4 @@
+#include "DrawnFrame.h"
 #include "platform/Camera.h"
 #include "platform/LineRenderer.h"
 #include "platform/Log.h"
@@ -54,8 +55,7 @@ void BuildField(Scene& scene, int sprites, int lines)
 // renderer (Mesa's llvmpipe under xvfb-run or the offscreen driver) has put every pixel down.
 void BM_DrawFrame(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY"))
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    UseOffscreenVideoWithoutDisplay();
     SetLogQuiet(true);
     Runtime runtime(1);
     int sprites = static_cast<int>(state.range(0)), lines = static_cast<int>(state.range(1));
@@ -66,18 +66,10 @@ void BM_DrawFrame(benchmark::State& state)
         state.SkipWithError("no renderer");
         return;
     }
-    for (int warm = 0; warm < 3; ++warm) {
-        runtime.Frame(1.0f / 60);
-        target.Draw(runtime.scene());
-        target.WaitUntilDrawn();
-        target.Present();
-    }
-    for (auto _ : state) {
-        runtime.Frame(1.0f / 60);
-        target.Draw(runtime.scene());
-        target.WaitUntilDrawn();
-        target.Present();
-    }
+    for (int warm = 0; warm < 3; ++warm)
+        StepAndDraw(runtime, target);
+    for (auto _ : state)
+        StepAndDraw(runtime, target);
     state.SetLabel(target.rendererName());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = target.stats().drawCalls;

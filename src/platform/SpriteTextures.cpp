@@ -58,44 +58,44 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Scale
     return t;
 }
 
-SDL_Surface* MakeSoftDot()
+// A square RGBA surface of n x n pixels, each set by `paint(x, y, rgba)`.
+template <class Paint>
+SDL_Surface* MakeSurface(int n, Paint paint)
 {
-    const int n = 64;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s)
         return nullptr;
     for (int y = 0; y < n; ++y) {
         auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < n; ++x) {
-            float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
-            float r = std::sqrt(dx * dx + dy * dy);
-            // A bright core that falls off smoothly to nothing at the rim.
-            float t = std::clamp(1 - r, 0.0f, 1.0f);
-            float a = t * t * (3 - 2 * t);
-            row[x * 4 + 0] = row[x * 4 + 1] = row[x * 4 + 2] = 255;
-            row[x * 4 + 3] = static_cast<uint8_t>(a * 255 + 0.5f);
-        }
+        for (int x = 0; x < n; ++x)
+            paint(x, y, row + x * 4);
     }
     return s;
 }
 
+SDL_Surface* MakeSoftDot()
+{
+    const int n = 64;
+    return MakeSurface(n, [n](int x, int y, uint8_t* px) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float r = std::sqrt(dx * dx + dy * dy);
+        // A bright core that falls off smoothly to nothing at the rim.
+        float t = std::clamp(1 - r, 0.0f, 1.0f);
+        float a = t * t * (3 - 2 * t);
+        px[0] = px[1] = px[2] = 255;
+        px[3] = static_cast<uint8_t>(a * 255 + 0.5f);
+    });
+}
+
 SDL_Surface* MakeChecker()
 {
-    const int n = 4;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s)
-        return nullptr;
-    for (int y = 0; y < n; ++y) {
-        auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < n; ++x) {
-            bool magenta = (x + y) % 2 == 0;
-            row[x * 4 + 0] = magenta ? 255 : 0;
-            row[x * 4 + 1] = 0;
-            row[x * 4 + 2] = magenta ? 255 : 0;
-            row[x * 4 + 3] = 255;
-        }
-    }
-    return s;
+    return MakeSurface(4, [](int x, int y, uint8_t* px) {
+        bool magenta = (x + y) % 2 == 0;
+        px[0] = magenta ? 255 : 0;
+        px[1] = 0;
+        px[2] = magenta ? 255 : 0;
+        px[3] = 255;
+    });
 }
 
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/OffscreenTarget.h"
+#include "platform/Runtime.h"
+
+#include <cstdlib>
+
+// Draws on Mesa's OpenGL under xvfb-run, or with SDL's offscreen driver when there is no display.
+inline void UseOffscreenVideoWithoutDisplay()
+{
+    if (!std::getenv("DISPLAY"))
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+}
+
+// One frame as a player gets it: the runtime's step, the drawing, and the wait until the
+// renderer has put every pixel down.
+inline void StepAndDraw(Runtime& runtime, OffscreenTarget& target)
+{
+    runtime.Frame(1.0f / 60);
+    target.Draw(runtime.scene());
+    target.WaitUntilDrawn();
+    target.Present();
+}
