@@ -75,8 +75,8 @@ SDL_Surface* MakeSurface(int n, Paint paint)
 
 SDL_Surface* MakeSoftDot()
 {
-    const int n = 64;
-    return MakeSurface(n, [n](int x, int y, uint8_t* px) {
+    constexpr int n = 64;
+    return MakeSurface(n, [](int x, int y, uint8_t* px) {
         float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
         float r = std::sqrt(dx * dx + dy * dy);
         // A bright core that falls off smoothly to nothing at the rim.
