@@ -1,6 +1,7 @@
 #include "persistence/GameData.h"
 
 #include "SaveFolderFixture.h"
+#include "SavedMemberOrder.h"
 #include "core/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "platform/NrbfReader.h"
@@ -14,24 +15,6 @@ namespace {
 
 using GameDataTest = SaveFolderTest;
 
-// The layout of "player.fun"; files already on players' devices depend on it.
-const std::array<const char*, 46> savedMemberOrder = {
-    "motherShipDiamondCount", "diamondsInventoryCount", "gameModeIndex", "weaponGunUnlocked",
-    "weaponMissileUnlocked", "weaponLaserUnlocked", "weaponLightningUnlocked", "weaponTeslaTowerUnlocked",
-    "miningIgnoreMonsterPermanent", "gunSpeedLevelPermanent", "gunDamageLevelPermanent", "gunSplitLevelPermanent",
-    "gunRangeLevelPermanent", "gunNumLevelPermanent", "gunPenetrateLevelPermanent", "gunCatapultLevelPermanent",
-    "missileSpeedLevelPermanent", "missileDamageLevelPermanent", "missileRadiusLevelPermanent",
-    "missileCountLevelPermanent", "lightningSpeedLevelPermanent", "lightningLengthLevelPermanent",
-    "lightningDamageLevelPermanent", "laserCountLevelPermanent", "laserSpeedLevelPermanent",
-    "laserDamageLevelPermanent", "laserLengthLevelPermanent", "teslaTowerSpeedLevelPermanent",
-    "teslaTowerLengthLevelPermanent", "teslaTowerDamageLevelPermanent", "teslaTowerTriggerAgainLevelPermanent",
-    "miningSpeedLevelPermanent", "miningGoldRobotLevelPermanent", "miningDiamonRobotLevelPermanent",
-    "miningMovingSpeedLevelPermanent", "miningMineralValueLevelPermanent",
-    "diamondAutoSpawnerWaveDiamondBaseValueLevelPermanent", "diamondAutoSpawnerSpawnerCountLevelPermanent",
-    "baseLifeMaxLevelPermanent", "baseLifeRestoreLevelPermanent", "baseDiamondsResetLevelPermanent",
-    "baseRelicChooseCountLevelPermanent", "baseDiamondKeepPercentLevelPermanent",
-    "baseIntervalBetweenWavesLevelPermanent", "baseWaveSkipperLevelPermanent", "baseSetSailLevelPermanent",
-};
 
 // Every leveled key with the member its level is saved in.
 const std::pair<const char*, const char*> keyToMember[] = {

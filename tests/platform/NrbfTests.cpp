@@ -1,6 +1,8 @@
 #include "platform/NrbfReader.h"
 #include "platform/NrbfWriter.h"
 
+#include "../persistence/SavedMemberOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,22 +107,8 @@ struct Layout {
     }
 };
 
-const std::vector<std::string> gameDataMembers = {"motherShipDiamondCount", "diamondsInventoryCount",
-    "gameModeIndex", "weaponGunUnlocked", "weaponMissileUnlocked", "weaponLaserUnlocked",
-    "weaponLightningUnlocked", "weaponTeslaTowerUnlocked", "miningIgnoreMonsterPermanent",
-    "gunSpeedLevelPermanent", "gunDamageLevelPermanent", "gunSplitLevelPermanent", "gunRangeLevelPermanent",
-    "gunNumLevelPermanent", "gunPenetrateLevelPermanent", "gunCatapultLevelPermanent",
-    "missileSpeedLevelPermanent", "missileDamageLevelPermanent", "missileRadiusLevelPermanent",
-    "missileCountLevelPermanent", "lightningSpeedLevelPermanent", "lightningLengthLevelPermanent",
-    "lightningDamageLevelPermanent", "laserCountLevelPermanent", "laserSpeedLevelPermanent",
-    "laserDamageLevelPermanent", "laserLengthLevelPermanent", "teslaTowerSpeedLevelPermanent",
-    "teslaTowerLengthLevelPermanent", "teslaTowerDamageLevelPermanent", "teslaTowerTriggerAgainLevelPermanent",
-    "miningSpeedLevelPermanent", "miningGoldRobotLevelPermanent", "miningDiamonRobotLevelPermanent",
-    "miningMovingSpeedLevelPermanent", "miningMineralValueLevelPermanent",
-    "diamondAutoSpawnerWaveDiamondBaseValueLevelPermanent", "diamondAutoSpawnerSpawnerCountLevelPermanent",
-    "baseLifeMaxLevelPermanent", "baseLifeRestoreLevelPermanent", "baseDiamondsResetLevelPermanent",
-    "baseRelicChooseCountLevelPermanent", "baseDiamondKeepPercentLevelPermanent",
-    "baseIntervalBetweenWavesLevelPermanent", "baseWaveSkipperLevelPermanent", "baseSetSailLevelPermanent"};
+// A realistic record: the 46 members of the game's progress file.
+const std::vector<std::string> gameDataMembers(savedMemberOrder.begin(), savedMemberOrder.end());
 
 // Members 4 to 9 are the unlock flags, the rest counts and levels; values differ per member so
 // that a member read into the wrong slot shows.
