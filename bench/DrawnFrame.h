@@ -18,6 +18,5 @@ inline void StepAndDraw(Runtime& runtime, OffscreenTarget& target)
 {
     runtime.Frame(1.0f / 60);
     target.Draw(runtime.scene());
-    target.WaitUntilDrawn();
     target.Present();
 }

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
     if (!options.dataDir.empty())
         Application::SetPersistentDataPath(options.dataDir);
     Application::SetPlatformIsAndroid(options.android);
+    Application::SetDeveloperMode(options.developer);
 
     Runtime runtime(options.seed);
     RegisterGameScenes(runtime);

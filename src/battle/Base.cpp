@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "economy/CoinsManager.h"
+#include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -34,7 +35,7 @@ void Base::OnDestroy()
 
 void Base::Update()
 {
-    if (Input::GetKeyDown(KeyCode::D))
+    if (Application::developerMode() && Input::GetKeyDown(KeyCode::D))
         Dead();
     if (lifeMax > lifeCurrent) {
         lifeCurrent += Time::deltaTime() * baseLifeRestoreSpeed;

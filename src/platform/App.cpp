@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
 #include "platform/Screen.h"
+#include "platform/ScreenshotFile.h"
 #include "platform/SdlInput.h"
 #include "platform/UiEvents.h"
 #include "platform/VideoSystem.h"
@@ -16,7 +17,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -50,6 +54,11 @@ int RunHeadless(Runtime& runtime, const AppOptions& options)
 
 int RunScreenshot(Runtime& runtime, const AppOptions& options)
 {
+    std::string unwritable = ScreenshotFile::Check(options.screenshotPath);
+    if (!unwritable.empty()) {
+        LogError("screenshot: cannot write " + options.screenshotPath + ": " + unwritable);
+        return 1;
+    }
     OffscreenTarget target(options.width, options.height);
     if (!target.ok())
         return 1;
@@ -65,7 +74,8 @@ int RunScreenshot(Runtime& runtime, const AppOptions& options)
             break;
         target.Present();
     }
-    return target.SavePng(options.screenshotPath) ? 0 : 1;
+    std::vector<uint8_t> png = target.EncodePng();
+    return !png.empty() && ScreenshotFile::Write(options.screenshotPath, png) ? 0 : 1;
 }
 
 float DisplayPeriod(SDL_Window* window)

@@ -18,7 +18,9 @@ struct AppOptions {
 //    Application::Quit), for tests, benchmarks and demos;
 //  - screenshot: `frames` frames of 1/60 s drawn by a real renderer in a hidden window (under
 //    xvfb-run, or SDL_VIDEODRIVER=offscreen), or in software when no video driver starts;
-//    then the last frame is written to screenshotPath as PNG (1 if that fails);
+//    every presented frame is waited for, so memory stays flat however many there are; the
+//    path is checked before the first frame (1 at once if it cannot be written), then the
+//    last frame is written to screenshotPath as PNG (1 if that fails);
 //  - windowed: a resizable, high-DPI aware window (F11 or Alt+Enter: fullscreen), frames paced
 //    by vsync, until the window closes, Application::Quit, or `frames` frames.
 // Each frame: events into Input, UiEvents::Process, runtime.Frame(frame time), drawing,

@@ -20,12 +20,18 @@ public:
     static bool platformIsAndroid() { return android; }
     static void SetPlatformIsAndroid(bool value) { android = value; }
 
+    // --dev: the developer keys (D destroys the base) work only when this is on, so that a
+    // player cannot ruin a game by pressing them by chance.
+    static bool developerMode() { return developer; }
+    static void SetDeveloperMode(bool value) { developer = value; }
+
     static void Quit() { quitRequested = true; }
     static bool IsQuitRequested() { return quitRequested; }
     static void ClearQuit() { quitRequested = false; }
 
 private:
     static inline bool android = false;
+    static inline bool developer = false;
     static inline bool quitRequested = false;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;

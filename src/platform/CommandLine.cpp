@@ -39,6 +39,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
             out.fullscreen = true;
         } else if (a == "--no-vsync") {
             out.vsync = false;
+        } else if (a == "--dev") {
+            out.developer = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {
@@ -54,10 +56,10 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
             if (!value(v) || !ParseNumber(v, out.height, 120, 16384))
                 return "--height needs a number of pixels from 120 to 16384";
         } else if (a == "--screenshot") {
-            if (!value(out.screenshotPath))
+            if (!value(out.screenshotPath) || out.screenshotPath.empty())
                 return "--screenshot needs the path of the PNG file to write";
         } else if (a == "--data-dir") {
-            if (!value(out.dataDir))
+            if (!value(out.dataDir) || out.dataDir.empty())
                 return "--data-dir needs the folder for saves";
         } else {
             return "unknown option \"" + a + "\"";
@@ -80,6 +82,7 @@ std::string CommandLine::Usage()
            "  --no-vsync            do not wait for the display between frames\n"
            "  --data-dir DIR        folder for saves (else $MOTHERLODE_DATA_DIR, else the user folder)\n"
            "  --android             answer the platform query as a phone would (mobile camera and texts)\n"
+           "  --dev                 developer keys: D destroys the base\n"
            "  --showcase            show the engine's showcase scene instead of the game\n"
            "  --help                show this text\n";
 }

@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool help = false;
+    bool developer = false; // --dev: the developer keys work
     int frames = 0; // 0 = until the window is closed; headless runs default to 3000, screenshots to 600
     uint64_t seed = 1;
     int width = 1280;

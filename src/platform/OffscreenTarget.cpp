@@ -111,19 +111,21 @@ void OffscreenTarget::WaitUntilDrawn()
 
 void OffscreenTarget::Present()
 {
-    if (ok())
-        SDL_RenderPresent(parts->sdl);
+    if (!ok())
+        return;
+    WaitUntilDrawn();
+    SDL_RenderPresent(parts->sdl);
 }
 
-bool OffscreenTarget::SavePng(const std::string& path)
+std::vector<uint8_t> OffscreenTarget::EncodePng()
 {
     if (!ok())
-        return false;
+        return {};
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, parts->width, parts->height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!shot || SDL_RenderReadPixels(parts->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
         LogError(std::string("screenshot: could not read the frame back: ") + SDL_GetError());
         SDL_FreeSurface(shot);
-        return false;
+        return {};
     }
     // The frame is opaque; whatever alpha the renderer leaves behind is not part of the picture.
     for (int y = 0; y < shot->h; ++y) {
@@ -131,9 +133,18 @@ bool OffscreenTarget::SavePng(const std::string& path)
         for (int x = 0; x < shot->w; ++x)
             row[x * 4 + 3] = 255;
     }
-    bool saved = IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!saved)
-        LogError("screenshot: could not write \"" + path + "\": " + IMG_GetError());
+    // Room for the pixels stored without any compression, with every filter byte and chunk
+    // header: a PNG of this picture cannot be larger.
+    const size_t raw = static_cast<size_t>(shot->h) * (static_cast<size_t>(shot->w) * 4 + 1);
+    std::vector<uint8_t> png(raw + raw / 64 + 4096);
+    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    bool encoded = out && IMG_SavePNG_RW(shot, out, 0) == 0;
+    if (encoded)
+        png.resize(static_cast<size_t>(SDL_RWtell(out)));
+    else
+        LogError(std::string("screenshot: could not encode the frame as PNG: ") + IMG_GetError());
+    if (out)
+        SDL_RWclose(out);
     SDL_FreeSurface(shot);
-    return saved;
+    return encoded ? png : std::vector<uint8_t>{};
 }

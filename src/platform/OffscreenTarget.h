@@ -2,8 +2,10 @@
 
 #include "platform/Renderer.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Scene;
 
@@ -28,10 +30,13 @@ public:
     const RenderStats& stats() const;
     // Waits until the frame drawn last is complete (reads a pixel of it back).
     void WaitUntilDrawn();
-    // Ends the frame as a window would show it; the next Draw starts a new one.
+    // Ends the frame as a window would show it, after waiting for it to be drawn: nothing
+    // else throttles a hidden window, and Mesa's llvmpipe would queue frames without bound.
+    // The next Draw starts a new frame.
     void Present();
-    // Writes the frame drawn last (before any Present) as PNG; false, logged, if it cannot.
-    bool SavePng(const std::string& path);
+    // The frame drawn last (before any Present) as PNG bytes; empty, logged, if it cannot be
+    // read back or encoded.
+    std::vector<uint8_t> EncodePng();
 
 private:
     struct Parts;

@@ -7,7 +7,14 @@
 
 namespace {
 
-class BaseTest : public LandingFixture {};
+class BaseTest : public LandingFixture {
+protected:
+    void TearDown() override
+    {
+        Application::SetDeveloperMode(false);
+        LandingFixture::TearDown();
+    }
+};
 
 TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)
 {
@@ -133,15 +140,20 @@ TEST_F(BaseTest, AfterADefeatTheResetBaseLandsAgainWithFullLifeAndWorkingGuns)
     EXPECT_TRUE(RunUntil([&] { return brute.lifeCurrent < life; }, 2)) << "the new guns fire";
 }
 
-TEST_F(BaseTest, KeyDDestroysTheBase)
+TEST_F(BaseTest, KeyDDestroysTheBaseOnlyWithTheDeveloperSwitch)
 {
-    Land();
-    Input::PressKey(KeyCode::D);
-    runtime->Frame(frame);
-    Input::NextFrame();
-    Input::ReleaseKey(KeyCode::D);
-    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
-    EXPECT_TRUE(Base::instance->baseDestroyedRuin);
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "--dev" : "a player's game");
+        Application::SetDeveloperMode(developer);
+        Land();
+        Input::PressKey(KeyCode::D);
+        runtime->Frame(frame);
+        Input::NextFrame();
+        Input::ReleaseKey(KeyCode::D);
+        runtime->Frame(frame);
+        EXPECT_EQ(GameManager::instance->thisGameState, developer ? GameState::gameOver : GameState::playing);
+        EXPECT_EQ(static_cast<bool>(Base::instance->baseDestroyedRuin), developer);
+    }
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(AppTest, HeadlessWithoutAFrameCountRunsUntilTheGameQuits)
     EXPECT_EQ(FrameCounter::frames, 25);
 }
 
-TEST_F(AppTest, AScreenshotThatCannotBeWrittenFails)
+TEST_F(AppTest, AScreenshotThatCannotBeWrittenFailsBeforeTheFirstFrame)
 {
     ScreenshotRig rig;
     Load();
@@ -75,7 +75,7 @@ TEST_F(AppTest, AScreenshotThatCannotBeWrittenFails)
     options.screenshotPath = (rig.folder / "no such folder" / "shot.png").string();
     EXPECT_EQ(App::Run(runtime, options), 1);
     EXPECT_FALSE(std::filesystem::exists(options.screenshotPath));
-    EXPECT_EQ(FrameCounter::frames, 3) << "the frames ran before the picture was written";
+    EXPECT_EQ(FrameCounter::frames, 0) << "the path is checked before anything is drawn";
 }
 
 // Draws a red square with no video driver at all; true when the picture came out right.

@@ -8,11 +8,12 @@ TEST(CommandLineTest, ReadsEveryOption)
 {
     LaunchOptions o;
     EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x", "--android",
-                                  "--width", "2400", "--height", "1080"},
+                                  "--width", "2400", "--height", "1080", "--dev"},
                                  o),
               "");
     EXPECT_TRUE(o.headless);
     EXPECT_TRUE(o.android);
+    EXPECT_TRUE(o.developer);
     EXPECT_EQ(o.frames, 600);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -34,6 +35,8 @@ TEST(CommandLineTest, RejectsBadInputWithAMessage)
         {"--screenshot"},
         {"--screenshot", "--headless"},
         {"--headless", "--screenshot", "a.png"},
+        {"--screenshot", ""},
+        {"--data-dir", ""},
     };
     for (const auto& args : bad) {
         LaunchOptions o;
@@ -41,6 +44,14 @@ TEST(CommandLineTest, RejectsBadInputWithAMessage)
         EXPECT_FALSE(error.empty()) << args[0];
     }
     EXPECT_NE(CommandLine::Usage().find("--headless"), std::string::npos);
+    EXPECT_NE(CommandLine::Usage().find("--dev "), std::string::npos);
+}
+
+TEST(CommandLineTest, DeveloperKeysAreOffUnlessAskedFor)
+{
+    LaunchOptions o;
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "10"}, o), "");
+    EXPECT_FALSE(o.developer);
 }
 
 }
