@@ -28,8 +28,6 @@ public:
     // Draws one frame of the scene; sets Screen to this target's size first.
     void Draw(const Scene& scene);
     const RenderStats& stats() const;
-    // Waits until the frame drawn last is complete (reads a pixel of it back).
-    void WaitUntilDrawn();
     // Ends the frame as a window would show it, after waiting for it to be drawn: nothing
     // else throttles a hidden window, and Mesa's llvmpipe would queue frames without bound.
     // The next Draw starts a new frame.
@@ -39,6 +37,9 @@ public:
     std::vector<uint8_t> EncodePng();
 
 private:
+    // Waits until the frame drawn last is complete (reads a pixel of it back).
+    void WaitUntilDrawn();
+
     struct Parts;
     std::unique_ptr<Parts> parts;
 };
