@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/BattleTemplates.h"
+#include "content/DialogueGroups.h"
 #include "content/MainScene.h"
 #include "content/MonsterTemplates.h"
 #include "content/WeaponTemplates.h"
@@ -9,6 +10,7 @@
 void RegisterGameScenes(Runtime& runtime)
 {
     RegisterBattleTemplates();
+    RegisterDialogueGroups();
     RegisterMonsterTemplates();
     RegisterWeaponTemplates();
     runtime.RegisterScene("Main", BuildMainScene);

@@ -106,7 +106,7 @@ void BuildWavePanel(Scene& scene, GameObject& canvas, TimeManager& wavePanel)
 
 } // namespace
 
-void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
+GameObject& BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
 {
     GameObject& canvas = scene.CreateObject("HudCanvas");
     canvas.AddComponent<RectTransform>();
@@ -115,4 +115,5 @@ void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     hud.matchWidthOrHeight = 0.5f;
     BuildWallet(scene, canvas, ledger);
     BuildWavePanel(scene, canvas, wavePanel);
+    return canvas;
 }

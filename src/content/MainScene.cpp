@@ -5,9 +5,11 @@
 #include "battle/LevelManager.h"
 #include "battle/MonsterManager.h"
 #include "content/BattleTemplates.h"
+#include "content/DialoguePanelBuilder.h"
 #include "content/HudBuilder.h"
 #include "content/LandingAutoStart.h"
 #include "content/SceneBuilding.h"
+#include "content/SettlementPanelBuilder.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
@@ -48,7 +50,9 @@ void BuildManagers(Scene& scene)
     director.roundStart = 1;
     CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
     TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
-    BuildHud(scene, ledger, wavePanel);
+    GameObject& hud = BuildHud(scene, ledger, wavePanel);
+    BuildSettleMentPanel(hud);
+    BuildDialoguePanel(hud);
 }
 
 void BuildGround(Scene& scene)

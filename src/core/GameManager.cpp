@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "battle/MonsterManager.h"
+#include "panels/SettleMentPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -35,6 +36,8 @@ void GameManager::GameOver()
 {
     thisGameState = GameState::gameOver;
     Time::SetTimeScale(1);
+    if (SettleMentPanel::instance)
+        SettleMentPanel::instance->ShowSettleMent();
 }
 
 void GameManager::ShipLunch()
