@@ -11,7 +11,6 @@
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 #include "platform/Text.h"
-#include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
 
@@ -35,7 +34,9 @@ void DialoguePanel::OnDestroy()
 
 void DialoguePanel::Update()
 {
-    if (thisDialogueState != DialogueState::talking || !Input::GetMouseButtonDown(0) || Time::frameCount() == startFrame)
+    const bool pressed = Input::GetMouseButtonDown(0) && !pressBeforeStart;
+    pressBeforeStart = false;
+    if (thisDialogueState != DialogueState::talking || !pressed)
         return;
     if (dialogueIndex < static_cast<int32_t>(currentDialogues.size())) {
         DialogueContinue();
@@ -62,7 +63,7 @@ void DialoguePanel::StartDialoguesWithString(const std::string& _string)
     }
     currentDialogues = group.dialogues;
     dialogueIndex = 0;
-    startFrame = Time::frameCount();
+    pressBeforeStart = Input::GetMouseButtonDown(0);
     SetTapCatcher(true);
     DialogueContinue();
     thisDialogueState = DialogueState::talking;

@@ -81,6 +81,6 @@ private:
     static std::string HideKey(const GameObject& container);
 
     std::unordered_map<std::string, std::function<void()>> themeEndActions;
-    // A press in the frame a theme started came before its first line was there to read.
-    long startFrame = -1;
+    // A press already down when a theme starts came before its first line was there to read.
+    bool pressBeforeStart = false;
 };
