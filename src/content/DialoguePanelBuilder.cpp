@@ -2,7 +2,7 @@
 
 #include "content/PanelBuilding.h"
 #include "panels/DialoguePanel.h"
-#include "panels/DialogueText.h"
+#include "panels/DialogueNamePlate.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -59,8 +59,10 @@ GameObject& BuildBubble(GameObject& panel, const Speaker& who)
                            who.plate);
     plate.preserveAspect = false;
     plate.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
-    Label(plate.gameObject(), "Name", {0.5f, 0.5f}, {0, 0}, {170, 48}, 28, Palette::text, TextAnchor::MiddleCenter,
-          DialogueText::Resolve(who.name));
+    Label(plate.gameObject(), "Name", {0.5f, 0.5f}, {0, 0}, {170, 48}, 28, Palette::text, TextAnchor::MiddleCenter)
+        .gameObject()
+        .AddComponent<DialogueNamePlate>()
+        .textKey = who.name;
     return container;
 }
 

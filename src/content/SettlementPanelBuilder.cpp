@@ -62,7 +62,7 @@ WaveDataSettleMentContainer& BuildRowTemplate(GameObject& rows)
     container.waveIndexText =
         &Label(row, "WaveIndex", {0, 0.5f}, {waveColumn, 0}, {80, 60}, 40, Palette::text, TextAnchor::MiddleLeft);
     RectTransform& icons = Rect(row, "Icons", {0, 0.5f}, {iconColumn, 0}, {iconColumnWidth, 60});
-    Image& icon = Picture(icons.gameObject(), "IconTemplate", {0, 0.5f}, {0, 0}, {46, 46}, {});
+    Image& icon = Picture(icons.gameObject(), "IconTemplate", {0, 0.5f}, {0, 0}, {58, 58}, {});
     icon.preserveAspect = true;
     icon.gameObject().SetActive(false);
     container.monsterIconPrefab = &icon;

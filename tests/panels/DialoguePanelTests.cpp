@@ -89,6 +89,9 @@ TEST_F(DialoguePanelTest, EveryAuthoredThemeReadsThroughInItsLanguageAndRunsItsE
             const std::string shown = Shown(speaker);
             EXPECT_EQ(shown, DialogueText::Resolve(lines[i].content));
             EXPECT_NE(shown, lines[i].content) << "no text for the key " << lines[i].content;
+            const std::string plateKey = "dialogue_name_" + lines[i].characterName;
+            EXPECT_EQ(speaker.transform().Find("Portrait/NamePlate/Name")->gameObject().GetComponent<Text>()->text,
+                      DialogueText::Resolve(plateKey));
             Press(ScreenMiddle());
             ++presses;
         }

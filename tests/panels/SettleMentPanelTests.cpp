@@ -143,7 +143,7 @@ TEST_F(SettleMentPanelTest, ALongLandingStaysOnThePanel)
     const Transform& list = *rows[0]->transform().parent();
     EXPECT_LE(90.0f * 16 * list.localScale.y, Panel().rowsHeight + 1e-3f);
     const Transform& line = *rows[0]->monsterIconPrefab->transform().parent();
-    EXPECT_LE((20.0f * 59 + 46) * line.localScale.x, rows[0]->iconLineWidth + 1e-3f);
+    EXPECT_LE((20.0f * 59 + 58) * line.localScale.x, rows[0]->iconLineWidth + 1e-3f);
 }
 
 TEST_F(SettleMentPanelTest, ClosingBeforeTheRowsAreInStopsTheFilling)
