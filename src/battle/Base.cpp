@@ -5,6 +5,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "economy/CoinsManager.h"
+#include "panels/MainCanvas.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -12,6 +13,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/MainCam.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponsManager.h"
 
@@ -97,6 +99,8 @@ void Base::ShowScenery(bool shown)
 void Base::SwitchOn()
 {
     ShowScenery(true);
+    if (MainCanvas::instance)
+        MainCanvas::instance->GameRoundBegin();
     if (GameManager::instance)
         GameManager::instance->GameRoundBegin();
     if (GunRangeManager::instance)
@@ -110,6 +114,8 @@ void Base::SwitchOn()
 void Base::SwitchOff()
 {
     ShowScenery(false);
+    if (MainCanvas::instance)
+        MainCanvas::instance->GameRoundEnd();
 }
 
 void Base::Hitted(float _value)
@@ -118,6 +124,8 @@ void Base::Hitted(float _value)
         return;
     lifeCurrent -= _value;
     UpdateLifeSlider();
+    if (MainCam::instance)
+        MainCam::instance->CamShake();
     if (lifeCurrent <= 0) {
         lifeCurrent = 0;
         Dead();

@@ -5,7 +5,16 @@ class GameObject;
 class Scene;
 class TimeManager;
 
+// The pieces of the HUD that other parts of the interface switch on and off.
+struct HudParts {
+    GameObject* canvas;
+    // The gold and diamond counters.
+    GameObject* wallet;
+    // The wave number and the timer bar; shown only during a landing.
+    GameObject* wavePanel;
+};
+
 // The battle HUD (1920 x 1080 reference): gold and diamond counters at the top left, the wave
 // panel (wave number and the timer bar of the pause between waves) at the top centre. Hands
-// the texts and the bar to the ledger and the wave panel. Returns the canvas.
-GameObject& BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel);
+// the texts and the bar to the ledger and the wave panel.
+HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel);

@@ -1,8 +1,13 @@
 #include "economy/CoinsManager.h"
 
 #include "core/DataManager.h"
+#include "space/ChildShip.h"
+#include "space/SpaceRoot.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 void CoinsManager::UpdateText()
@@ -46,7 +51,9 @@ void CoinsManager::SpentDiamondPermanent(int32_t value)
 
 void CoinsManager::AddTestDiamondPermanent(int32_t value)
 {
-    motherShipDiamondCount += value;
+    // The store stops at the largest count it can hold instead of wrapping round.
+    const int64_t sum = static_cast<int64_t>(motherShipDiamondCount) + value;
+    motherShipDiamondCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     UpdateText();
     SaveDiamondData();
 }
@@ -123,10 +130,17 @@ Sequence CoinsManager::TransferDiamonds()
     for (auto [steps, size] : {std::pair{hundreds, 100}, std::pair{tens, 10}, std::pair{units, 1}}) {
         for (int32_t i = 0; i < steps; ++i) {
             TransferStep(size);
+            if (ChildShip::instance)
+                ChildShip::instance->MoveDiamondToMotherShip(size);
             co_await WaitForSeconds{0.1f};
         }
     }
     transferSequence = 0;
+    // Everything has arrived: the mother ship's store is saved whole before the ship may leave.
+    if (total > 0)
+        SaveDiamondData();
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->ShipReady();
 }
 
 void CoinsManager::Awake()
