@@ -3,6 +3,7 @@
 #include "content/PanelBuilding.h"
 #include "panels/SettleMentPanel.h"
 #include "panels/WaveDataSettleMentContainer.h"
+#include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
 #include "platform/Image.h"
@@ -12,6 +13,10 @@
 namespace {
 
 using namespace PanelBuilding;
+
+// Above the HUD, below the dialogue. A layer of its own keeps the panel at its full size on a
+// portrait screen, where the HUD's canvas is laid out for the landscape width.
+constexpr int settlementLayer = 40;
 
 constexpr Vector2 panelSize{1040, 930};
 constexpr Vector2 rowSize{960, 78};
@@ -81,7 +86,10 @@ WaveDataSettleMentContainer& BuildRowTemplate(GameObject& rows)
 
 SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
 {
-    Image& background = Picture(canvas, "SettleMentPanel", {0.5f, 0.5f}, {0, 0}, panelSize,
+    RectTransform& layer = Rect(canvas, "SettleMentLayer", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    layer.Stretch();
+    layer.gameObject().AddComponent<Canvas>().sortingOrder = settlementLayer;
+    Image& background = Picture(layer.gameObject(), "SettleMentPanel", {0.5f, 0.5f}, {0, 0}, panelSize,
                                 "Sprites/UI/settlementPanelBg");
     background.preserveAspect = false;
     background.raycastTarget = true; // the open panel keeps presses off what lies under it
