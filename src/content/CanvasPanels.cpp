@@ -1,6 +1,6 @@
 #include "content/CanvasPanels.h"
 
-#include "content/CanvasTexts.h"
+#include "content/CanvasTextKey.h"
 #include "content/PanelBuilding.h"
 #include "panels/DataTestPanel.h"
 #include "panels/EmptyDataPanel.h"
@@ -62,15 +62,15 @@ GameObject& Board(GameObject& parent, const std::string& name, Vector2 size)
 
 Text& Title(GameObject& board, const std::string& key, float height)
 {
-    return Label(board, "Title", {0.5f, 1}, {0, -24}, {height * 4, 96}, 52, titleColor, TextAnchor::MiddleCenter,
-                 CanvasTexts::Get(key));
+    return KeyedLabel(board, "Title", {0.5f, 1}, {0, -24}, {height * 4, 96}, 52, titleColor, TextAnchor::MiddleCenter,
+                 key);
 }
 
 Text& Paragraph(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                 const std::string& key, int fontSize = 36)
 {
-    Text& text = Label(parent, name, anchor, position, size, fontSize, Palette::text, TextAnchor::MiddleCenter,
-                       CanvasTexts::Get(key));
+    Text& text = KeyedLabel(parent, name, anchor, position, size, fontSize, Palette::text, TextAnchor::MiddleCenter,
+                       key);
     text.wrap = true;
     text.bold = false;
     return text;
@@ -85,8 +85,8 @@ Button& TextButton(GameObject& parent, const std::string& name, Vector2 anchor, 
     face.raycastTarget = true;
     Button& button = face.gameObject().AddComponent<Button>();
     button.targetGraphic = &face;
-    Label(face.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, buttonSize - Vector2(24, 16), 40, Palette::text,
-          TextAnchor::MiddleCenter, CanvasTexts::Get(key));
+    KeyedLabel(face.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, buttonSize - Vector2(24, 16), 40, Palette::text,
+          TextAnchor::MiddleCenter, key);
     return button;
 }
 
@@ -100,8 +100,8 @@ Image& ModeCard(GameObject& board, const std::string& name, float x, const std::
     Button& button = card.gameObject().AddComponent<Button>();
     button.targetGraphic = &card;
     iconOut = &Picture(card.gameObject(), "Icon", {0.5f, 1}, {0, -30}, {130, 130}, icon);
-    Label(card.gameObject(), "Name", {0.5f, 1}, {0, -170}, {400, 64}, 44, Palette::text, TextAnchor::MiddleCenter,
-          CanvasTexts::Get(key));
+    KeyedLabel(card.gameObject(), "Name", {0.5f, 1}, {0, -170}, {400, 64}, 44, Palette::text, TextAnchor::MiddleCenter,
+          key);
     Paragraph(card.gameObject(), "About", {0.5f, 0}, {0, 40}, {390, 150}, key + "_about", 30);
     return card;
 }
@@ -115,8 +115,8 @@ void BuildGameModeChoosePanel(GameObject& root)
     Image* pickIcon = nullptr;
     Image& normal = ModeCard(board, "NormalModeButton", -240, "Sprites/UI/iconUpgrade", "gameMode_normal", normalIcon);
     Image& pick = ModeCard(board, "PickDiamondButton", 240, "Sprites/UI/iconDiamond", "gameMode_pickDiamond", pickIcon);
-    Text& locked = Label(pick.gameObject(), "UnlockedText", {0.5f, 0.5f}, {0, 20}, {420, 60}, 30, Palette::gold,
-                         TextAnchor::MiddleCenter, CanvasTexts::Get("gameMode_pickDiamond_locked"));
+    Text& locked = KeyedLabel(pick.gameObject(), "UnlockedText", {0.5f, 0.5f}, {0, 20}, {420, 60}, 30, Palette::gold,
+                         TextAnchor::MiddleCenter, "gameMode_pickDiamond_locked");
     locked.wrap = true;
 
     GameModeChoosePanel& panel = root.AddComponent<GameModeChoosePanel>();
@@ -138,16 +138,16 @@ void BuildGameEndPanel(GameObject& root)
     background.raycastTarget = true;
 
     RectTransform& summary = Rect(root, "SettleMentPanel", {0.5f, 0.5f}, {0, 0}, {1400, 800});
-    Label(summary.gameObject(), "Title", {0.5f, 1}, {0, -40}, {1400, 110}, 72, Palette::text,
-          TextAnchor::MiddleCenter, CanvasTexts::Get("gameEnd_title"));
+    KeyedLabel(summary.gameObject(), "Title", {0.5f, 1}, {0, -40}, {1400, 110}, 72, Palette::text,
+          TextAnchor::MiddleCenter, "gameEnd_title");
     Paragraph(summary.gameObject(), "Story", {0.5f, 0.5f}, {0, 40}, {1200, 300}, "gameEnd_story", 40);
-    Label(summary.gameObject(), "Hint", {0.5f, 0}, {0, 40}, {1000, 60}, 32, Palette::text, TextAnchor::MiddleCenter,
-          CanvasTexts::Get("gameEnd_hint"));
+    KeyedLabel(summary.gameObject(), "Hint", {0.5f, 0}, {0, 40}, {1000, 60}, 32, Palette::text, TextAnchor::MiddleCenter,
+          "gameEnd_hint");
 
     // Starts below the screen; slides up to the middle after the press.
     RectTransform& buttons = Rect(root, "ButtonsPanel", {0.5f, 0.5f}, {0, -2000}, {900, 300});
-    Label(buttons.gameObject(), "Question", {0.5f, 1}, {0, 0}, {900, 90}, 48, Palette::text, TextAnchor::MiddleCenter,
-          CanvasTexts::Get("gameEnd_question"));
+    KeyedLabel(buttons.gameObject(), "Question", {0.5f, 1}, {0, 0}, {900, 90}, 48, Palette::text, TextAnchor::MiddleCenter,
+          "gameEnd_question");
     Button& newRound =
         TextButton(buttons.gameObject(), "NewRoundButton", {0.5f, 0}, {-210, 40}, "Sprites/UI/buttonBgGreen",
                    "gameEnd_newRound");
@@ -202,8 +202,8 @@ DataTestPanel& BuildDataTestPanel(GameObject& hud)
     GameObject& root = Rect(hud, "DataTestPanel", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
     root.GetComponent<RectTransform>()->Stretch();
     GameObject& board = Board(root, "Board", {720, 300});
-    Label(board, "Hint", {0.5f, 1}, {0, -30}, {660, 60}, 32, Palette::textSecondary, TextAnchor::MiddleCenter,
-          CanvasTexts::Get("dataTest_hint"));
+    KeyedLabel(board, "Hint", {0.5f, 1}, {0, -30}, {660, 60}, 32, Palette::textSecondary, TextAnchor::MiddleCenter,
+          "dataTest_hint");
     Image& well = Picture(board, "InputField", {0.5f, 0}, {0, 50}, {600, 100}, {}, Color(0.082f, 0.098f, 0.212f, 1));
     well.raycastTarget = true;
     Text& typed = Label(well.gameObject(), "Text", {0.5f, 0.5f}, {0, 0}, {560, 90}, 52, Palette::diamond,
@@ -235,6 +235,9 @@ MainCanvas& BuildMainCanvas(GameObject& hud, GameObject& wavePanel, GameObject& 
     canvas.settleMentPanel = settlement;
     canvas.wavePanel = &wavePanel;
     canvas.coinsManager = &wallet;
+    // Both appear when they are needed: the wave panel for a landing, the counters once the
+    // mother ship is ready to send the child ship.
     wavePanel.SetActive(false);
+    wallet.SetActive(false);
     return canvas;
 }

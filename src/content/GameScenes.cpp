@@ -1,17 +1,21 @@
 #include "content/GameScenes.h"
 
 #include "content/BattleTemplates.h"
+#include "content/CanvasPanels.h"
 #include "content/DialogueGroups.h"
 #include "content/MainScene.h"
 #include "content/MonsterTemplates.h"
+#include "content/SpaceScene.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
 
 void RegisterGameScenes(Runtime& runtime)
 {
     RegisterBattleTemplates();
+    RegisterCanvasTemplates();
     RegisterDialogueGroups();
     RegisterMonsterTemplates();
+    RegisterSpaceTemplates();
     RegisterWeaponTemplates();
     runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -1,7 +1,7 @@
 #include "content/HudBuilder.h"
 
 #include "content/CanvasFitter.h"
-#include "content/CanvasTexts.h"
+#include "content/CanvasTextKey.h"
 #include "content/PanelBuilding.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
@@ -32,15 +32,15 @@ Image& Box(GameObject& parent, const char* name, Vector2 anchor, Vector2 positio
 
 void BuildWallet(GameObject& canvas, CoinsManager& ledger, HudParts& parts)
 {
-    GameObject& wallet = Box(canvas, "Wallet", {0, 1}, {28, -28}, {400, 168}, "Sprites/UI/hudPanel").gameObject();
+    GameObject& wallet = Box(canvas, "Wallet", {0, 1}, {28, -28}, {420, 168}, "Sprites/UI/hudPanel").gameObject();
     Picture(wallet, "GoldIcon", {0, 1}, {24, -18}, {56, 56}, "Sprites/UI/iconGold");
     Text& gold = Label(wallet, "GoldCount", {0, 1}, {96, -12}, {280, 68}, 48, Palette::gold, TextAnchor::MiddleLeft, "0");
     Picture(wallet, "DiamondIcon", {0, 1}, {24, -86}, {56, 56}, "Sprites/UI/iconDiamond");
     Text& diamonds = Label(wallet, "DiamondCount", {0, 1}, {96, -78}, {280, 52}, 40, Palette::diamond,
                            TextAnchor::MiddleLeft, "0(0)");
     // How to read "carried(store)".
-    Label(wallet, "DiamondCaption", {0, 1}, {98, -126}, {290, 30}, 22, Palette::textSecondary, TextAnchor::MiddleLeft,
-          CanvasTexts::Get("hud_diamondReading"));
+    KeyedLabel(wallet, "DiamondCaption", {0, 1}, {98, -126}, {300, 30}, 22, Palette::textSecondary, TextAnchor::MiddleLeft,
+          "hud_diamondReading");
     ledger.goldCountText = &gold;
     ledger.diamondCountText = &diamonds;
     parts.wallet = &wallet;
@@ -59,8 +59,8 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
     GameObject& panel = panelRect.gameObject();
 
     // The bar's caption over the bar, the bar below it.
-    Label(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24, Palette::textSecondary,
-          TextAnchor::MiddleLeft, CanvasTexts::Get("hud_nextWave"));
+    KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24, Palette::textSecondary,
+          TextAnchor::MiddleLeft, "hud_nextWave");
     RectTransform& track =
         Rect(panel, "WaveTrack", {0, 0.5f}, {trackLeft, -14}, {TimeManager::barWidth, 30});
     track.pivot = {0, 0.5f};
@@ -85,8 +85,8 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
         *Box(panel, "WaveBadge", {0, 0.5f}, {margin, 0}, {badgeWidth, size.y - 24}, "Sprites/UI/hudWell")
              .GetComponent<RectTransform>();
     badge.pivot = {0, 0.5f};
-    Label(badge.gameObject(), "WaveCaption", {0, 0.5f}, {16, 0}, {100, 40}, 26, Palette::textSecondary,
-          TextAnchor::MiddleLeft, CanvasTexts::Get("hud_wave"));
+    KeyedLabel(badge.gameObject(), "WaveCaption", {0, 0.5f}, {16, 0}, {100, 40}, 26, Palette::textSecondary,
+          TextAnchor::MiddleLeft, "hud_wave");
     Text& number = Label(badge.gameObject(), "WaveNumber", {1, 0.5f}, {-16, 0}, {110, 76}, 58, Palette::text,
                          TextAnchor::MiddleRight, "1");
 

@@ -9,14 +9,15 @@
 
 std::string LandingSummary()
 {
-    int cleared = 0;
+    const MonsterManager* director = MonsterManager::instance;
+    // A landing's battle opens the first wave record; without one the ship never left.
+    if (!director || director->waveDataSettlementList.empty())
+        return "no landing: the child ship waits at the mother ship (nothing happens without input)";
+    // Clearing a wave opens the next record; the first record exists from the start.
+    const int cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
     long gold = 0;
-    if (const MonsterManager* director = MonsterManager::instance) {
-        // Clearing a wave opens the next record; the first record exists from the start.
-        cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
-        for (const WaveDataSettlement& record : director->waveDataSettlementList)
-            gold += record.goldFromMonster + record.goldFromMine;
-    }
+    for (const WaveDataSettlement& record : director->waveDataSettlementList)
+        gold += record.goldFromMonster + record.goldFromMine;
     long life = 0;
     long lifeMax = 0;
     if (const Base* base = Base::instance) {

@@ -5,5 +5,5 @@
 // One line about the landing in the active scene, for headless runs:
 // "waves cleared: 3, gold earned: 41, base life: 0/10".
 // Gold earned counts kill and mining gold of every wave record of the landing; the life of a
-// destroyed base reads 0.
+// destroyed base reads 0. Without any landing (no input reached the ship-go button) it says so.
 std::string LandingSummary();

@@ -5,10 +5,11 @@
 #include "battle/LevelManager.h"
 #include "battle/MonsterManager.h"
 #include "content/BattleTemplates.h"
+#include "content/CanvasPanels.h"
 #include "content/DialoguePanelBuilder.h"
 #include "content/HudBuilder.h"
-#include "content/LandingAutoStart.h"
 #include "content/SceneBuilding.h"
+#include "content/SpaceScene.h"
 #include "content/SettlementPanelBuilder.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -24,14 +25,12 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "space/MainCam.h"
 #include "weapons/GunController.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponsManager.h"
 
 namespace {
-
-// Where the battle camera hangs over the planet, looking down at the base at an angle.
-constexpr Vector3 battleCameraPosition{0, 9.5f, -15.4f};
 
 void BuildManagers(Scene& scene)
 {
@@ -50,9 +49,11 @@ void BuildManagers(Scene& scene)
     director.roundStart = 1;
     CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
     TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
-    GameObject& hud = BuildHud(scene, ledger, wavePanel);
-    BuildSettleMentPanel(hud);
-    BuildDialoguePanel(hud);
+    const HudParts hud = BuildHud(scene, ledger, wavePanel);
+    BuildLunchButton(*hud.canvas);
+    SettleMentPanel& settlement = BuildSettleMentPanel(*hud.canvas);
+    BuildDialoguePanel(*hud.canvas);
+    BuildMainCanvas(*hud.canvas, *hud.wavePanel, *hud.wallet, &settlement);
 }
 
 void BuildGround(Scene& scene)
@@ -129,14 +130,12 @@ void BuildBase(Scene& scene)
 
 void BuildCamera(Scene& scene)
 {
-    GameObject& object = scene.CreateObject("BattleCamera");
-    object.transform().localPosition = battleCameraPosition;
-    object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - battleCameraPosition, Vector3::up());
-    Camera& camera = object.AddComponent<Camera>();
-    camera.backgroundColor = Color::Hex(0x070914);
-    const float viewRange = OptionsManager::viewRangeValue > 0 ? OptionsManager::viewRangeValue : 1.0f;
-    const float range = DataManager::gunRangeValueCurrent();
-    camera.orthographicSize = (Application::platformIsAndroid() ? range - 0.5f : range) * viewRange;
+    GameObject& object = scene.CreateObject("MainCam");
+    // Tilted down at the base from above the planet; the camera keeps this angle everywhere.
+    object.transform().localPosition = MainCam::plantPos;
+    object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - MainCam::plantPos, Vector3::up());
+    object.AddComponent<Camera>().backgroundColor = Color::Hex(0x070914);
+    object.AddComponent<MainCam>();
 }
 
 } // namespace
@@ -148,5 +147,5 @@ void BuildMainScene(Scene& scene)
     BuildRange(scene);
     BuildBase(scene);
     BuildCamera(scene);
-    scene.CreateObject("LandingAutoStart").AddComponent<LandingAutoStart>();
+    BuildSpace(scene);
 }

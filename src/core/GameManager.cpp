@@ -6,6 +6,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/SpaceRoot.h"
 #include "weapons/GunController.h"
 
 void GameManager::Awake()
@@ -43,6 +44,20 @@ void GameManager::GameOver()
 void GameManager::ShipLunch()
 {
     thisGameState = GameState::inSpace;
+}
+
+void GameManager::BackToMotherShipButtonClick()
+{
+    if (SpaceRoot* space = SpaceRoot::instance) {
+        space->ShipLunch();
+        space->SkipBackAnimation();
+    }
+}
+
+void GameManager::MotherShipSetSail()
+{
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->MotherShipSetSail();
 }
 
 void GameManager::ReloadScene()

@@ -23,6 +23,11 @@ public:
     void GameOver();
     // The child ship leaves the planet.
     void ShipLunch();
+    // The game-over panel's button: the ship is back with the mother ship at once and the
+    // arrival runs.
+    void BackToMotherShipButtonClick();
+    // The upgrade "baseSetSail" was bought: the mother ship leaves.
+    void MotherShipSetSail();
     // Loads the active scene again; whatever is not saved starts afresh.
     void ReloadScene();
 };

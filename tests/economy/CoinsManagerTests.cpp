@@ -164,11 +164,12 @@ TEST_F(LedgerTest, ATransferSavesAtItsStartWithoutTheLevelsBoughtWithGold)
     EXPECT_FALSE(saved->weaponLaserUnlocked);
     EXPECT_EQ(DataManager::gunDamageLevel, 1);
     TransferSteps();
-    // The later steps reach the file with the next save of the ledger.
-    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 100);
+    // Once the last pack is in, the whole store is saved: quitting at the mother ship keeps it.
+    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 234);
+    EXPECT_EQ(SaveSystem::LoadGameData()->diamondsInventoryCount, 234);
+    EXPECT_EQ(SaveSystem::LoadGameData()->gunDamageLevelPermanent, 1);
     ledger->SpentDiamondPermanent(34);
     EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 200);
-    EXPECT_EQ(SaveSystem::LoadGameData()->diamondsInventoryCount, 234);
 }
 
 TEST_F(LedgerTest, ABonusDuringATransferMovesEveryDiamondExactlyOnce)
