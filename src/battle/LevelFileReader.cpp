@@ -140,7 +140,8 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
         error = "the monster name must be a plain name inside \"Monsters/\"; the group is skipped";
         return std::nullopt;
     }
-    MonsterGroup read{lookup(name), count, way};
+    // No template is named with control bytes; the store is not asked (it would log them raw).
+    MonsterGroup read{Escaped(name) == name ? lookup(name) : nullptr, count, way};
     if (count < 0) {
         error = "the count " + std::to_string(count) + " is negative; the group spawns nothing";
         read.monsterCount = 0;
