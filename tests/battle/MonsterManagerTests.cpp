@@ -368,7 +368,8 @@ TEST_F(WaveContentTest, ALandingAfterADefeatOpensNoRecordOfItsOwn)
     ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
     Base::instance->Hitted(1e9f);
     ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
-    runtime->Frame(frame);
+    runtime->RunFrames(3, frame);
+    ASSERT_FALSE(director.allMonsterDead) << "the director saw the monsters after the defeat";
     MonsterManager::instance->DestroyAliveMonsters();
     GameManager::instance->ShipLunch();
     runtime->Frame(frame);
