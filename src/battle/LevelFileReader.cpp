@@ -1,6 +1,5 @@
 #include "battle/LevelFileReader.h"
 
-#include "platform/Log.h"
 #include "platform/Resources.h"
 
 #include <charconv>
@@ -55,7 +54,10 @@ std::string EntryKey(const std::string& fileName, int levelIndex, const std::str
 
 } // namespace
 
-LevelFileReader::LevelFileReader(TemplateLookup lookup) : lookup(std::move(lookup)) {}
+LevelFileReader::LevelFileReader(TemplateLookup lookup, Reporter report)
+    : lookup(std::move(lookup)), report(std::move(report))
+{
+}
 
 std::string LevelFileReader::Escaped(const std::string& text)
 {
@@ -85,7 +87,7 @@ bool LevelFileReader::Load(pugi::xml_document& doc, const std::string& fileName,
 {
     pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed && FirstReport(fileName + '\n' + text)) {
-        LogError("level file " + Quoted(fileName) + " is not well-formed XML (" + parsed.description() + " at byte " +
+        report("level file " + Quoted(fileName) + " is not well-formed XML (" + parsed.description() + " at byte " +
                  std::to_string(parsed.offset) + "); no wave can be read");
     }
     return static_cast<bool>(parsed);
@@ -125,7 +127,7 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
     const char* end = countText.data() + countText.size();
     auto [stop, failure] = std::from_chars(countText.data(), end, count);
     if (failure == std::errc::result_out_of_range && stop == end) {
-        error = "the count " + Quoted(countText) + " is out of range (at most 2147483647); the group is skipped";
+        error = "the count " + Quoted(countText) + " is out of range for a 32-bit whole number; the group is skipped";
         return std::nullopt;
     }
     if (countText.empty() || failure != std::errc() || stop != end) {
@@ -136,12 +138,14 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
         error = "unknown spawn way " + Quoted(way) + " (random, sector, line, oxGroup or average); the group is skipped";
         return std::nullopt;
     }
-    if (!Resources::IsSafeName(name)) {
+    // No template is named with control bytes or backslashes: neither the name check nor the
+    // store is asked about such a name (they would log it raw).
+    const bool printable = Escaped(name) == name;
+    if (printable && !Resources::IsSafeName(name)) {
         error = "the monster name must be a plain name inside \"Monsters/\"; the group is skipped";
         return std::nullopt;
     }
-    // No template is named with control bytes; the store is not asked (it would log them raw).
-    MonsterGroup read{Escaped(name) == name ? lookup(name) : nullptr, count, way};
+    MonsterGroup read{printable ? lookup(name) : nullptr, count, way};
     if (count < 0) {
         error = "the count " + std::to_string(count) + " is negative; the group spawns nothing";
         read.monsterCount = 0;
@@ -165,12 +169,12 @@ MonsterLevel LevelFileReader::Parse(const std::string& fileName, const std::stri
     const bool loud = FirstReport(EntryKey(fileName, levelIndex, column, text));
     if (!content) {
         if (loud)
-            LogError(where + ": no such wave in the file; the wave is skipped");
+            report(where + ": no such wave in the file; the wave is skipped");
         return wave;
     }
     if (content->empty()) {
         if (loud)
-            LogError(where + ": the content string is empty; the wave is skipped");
+            report(where + ": the content string is empty; the wave is skipped");
         return wave;
     }
     int errors = 0;
@@ -181,9 +185,9 @@ MonsterLevel LevelFileReader::Parse(const std::string& fileName, const std::stri
         if (error.empty() || !loud)
             continue;
         if (++errors <= maxLinesPerWave)
-            LogError(where + ", group " + Quoted(group) + ": " + error);
+            report(where + ", group " + Quoted(group) + ": " + error);
     }
     if (loud && errors > maxLinesPerWave)
-        LogError(where + ": " + std::to_string(errors - maxLinesPerWave) + " more groups with errors are not listed");
+        report(where + ": " + std::to_string(errors - maxLinesPerWave) + " more groups with errors are not listed");
     return wave;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/MonsterLevel.h"
+#include "platform/Log.h"
 
 #include <cstddef>
 #include <functional>
@@ -22,11 +23,13 @@ class LevelFileReader {
 public:
     // The monster template of a group's name, or null when the store doesn't hold it.
     using TemplateLookup = std::function<const GameObject*(const std::string& name)>;
+    // Receives each authoring error as one line of text.
+    using Reporter = std::function<void(const std::string& line)>;
 
     // Lines logged for the groups of one wave; further errors of that wave are only counted.
     static constexpr int maxLinesPerWave = 10;
 
-    explicit LevelFileReader(TemplateLookup lookup);
+    explicit LevelFileReader(TemplateLookup lookup, Reporter report = LogError);
 
     // The content string of wave `levelIndex` in attribute `column` of the file `fileName` whose
     // text is `text`; none when the text is not well-formed XML or holds no such wave. The first
@@ -52,5 +55,6 @@ private:
     std::optional<MonsterGroup> ReadGroup(const std::string& group, std::string& error) const;
 
     TemplateLookup lookup;
+    Reporter report;
     std::unordered_set<size_t> reported;
 };

@@ -96,33 +96,33 @@ void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
     MonsterLevel wave = GetLevelMonsterData();
     if (WaveDataSettlement* record = currentWaveDataSettement())
         record->monsterLevel = wave;
-    const std::vector<int32_t> counts = SpawnCounts(wave, roundIndex);
-    for (size_t i = 0; i < counts.size(); ++i) {
-        if (counts[i] <= 0)
+    const SpawnPlan plan = SpawnCounts(wave, roundIndex);
+    if (plan.asked > maxMonstersPerWave) {
+        LogError("wave " + std::to_string(waveIndex) + " of round " + std::to_string(roundIndex) + " asks for " +
+                 std::to_string(plan.asked) + " monsters; it is cut to " + std::to_string(maxMonstersPerWave));
+    }
+    for (size_t i = 0; i < plan.counts.size(); ++i) {
+        if (plan.counts[i] <= 0)
             continue;
-        if (SequenceId id = StartSequence(SpawnGroup(wave.monsterGroups[i], counts[i])))
+        if (SequenceId id = StartSequence(SpawnGroup(wave.monsterGroups[i], plan.counts[i])))
             spawnSequences.push_back(id);
     }
 }
 
-std::vector<int32_t> MonsterManager::SpawnCounts(const MonsterLevel& wave, int32_t round)
+MonsterManager::SpawnPlan MonsterManager::SpawnCounts(const MonsterLevel& wave, int32_t round)
 {
-    std::vector<int32_t> counts;
-    counts.reserve(wave.monsterGroups.size());
-    int64_t asked = 0;
+    SpawnPlan plan;
+    plan.counts.reserve(wave.monsterGroups.size());
     int32_t left = maxMonstersPerWave;
     for (const MonsterGroup& group : wave.monsterGroups) {
         const int64_t wanted = group.monsterPrefab ? std::max<int64_t>(0, int64_t{group.monsterCount} * round) : 0;
-        asked += wanted;
+        // Saturates long before the sum could overflow, whatever the number of groups.
+        plan.asked = std::min(plan.asked + wanted, int64_t{1} << 62);
         const auto n = static_cast<int32_t>(std::min<int64_t>(wanted, left));
-        counts.push_back(n);
+        plan.counts.push_back(n);
         left -= n;
     }
-    if (asked > maxMonstersPerWave) {
-        LogError("a wave of round " + std::to_string(round) + " asks for " + std::to_string(asked) +
-                 " monsters; it is cut to " + std::to_string(maxMonstersPerWave));
-    }
-    return counts;
+    return plan;
 }
 
 Sequence MonsterManager::SpawnSlot()

@@ -64,10 +64,14 @@ public:
     void ResetData();
     // The landing is over (the base switches off): spawn sequences still running end at once.
     void EndSpawnSequences();
-    // How many monsters each group of `wave` brings in round `round`: count x round, never
-    // negative, and together at most maxMonstersPerWave (earlier groups first). A group without a
-    // template brings none.
-    static std::vector<int32_t> SpawnCounts(const MonsterLevel& wave, int32_t round);
+    // How many monsters each group of a wave brings, and how many the wave asked for.
+    struct SpawnPlan {
+        std::vector<int32_t> counts;
+        int64_t asked = 0;
+    };
+    // Count x round for each group of `wave` in round `round`, never negative, and together at
+    // most maxMonstersPerWave (earlier groups first). A group without a template brings none.
+    static SpawnPlan SpawnCounts(const MonsterLevel& wave, int32_t round);
     // A monster worth `monsterValue` gold died at `pos`: whole coins are paid, the rest carries over.
     void MonsterDead(Vector3 pos, float monsterValue);
     // Removes every monster and monster life bar in the scene.

@@ -204,11 +204,14 @@ TEST_F(WaveDirectorTest, SpawnCountsMultiplyByTheRoundAndStopAtTheCap)
         {{1000}, INT32_MIN, {0}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(MonsterManager::SpawnCounts(Wave(c.counts), c.round), c.expected) << "round " << c.round;
+        EXPECT_EQ(MonsterManager::SpawnCounts(Wave(c.counts), c.round).counts, c.expected) << "round " << c.round;
 
     MonsterLevel ghost = Wave({4, 1});
     ghost.monsterGroups[0].monsterPrefab = nullptr;
-    EXPECT_EQ(MonsterManager::SpawnCounts(ghost, 1), (std::vector<int32_t>{0, 1})) << "a group without a template";
+    EXPECT_EQ(MonsterManager::SpawnCounts(ghost, 1).counts, (std::vector<int32_t>{0, 1})) << "a group without a template";
+    EXPECT_EQ(MonsterManager::SpawnCounts(Wave({INT32_MAX, INT32_MAX, 5}), INT32_MAX).asked, int64_t{1} << 62)
+        << "the asked total saturates";
+    EXPECT_EQ(MonsterManager::SpawnCounts(Wave({1500, 1500}), 1).asked, 3000);
 }
 
 class WaveContentTest : public LevelFileTest {
@@ -239,7 +242,7 @@ TEST_F(WaveContentTest, HugeCountsAreCutAndArriveAFewHundredAFrame)
         std::string log; // empty: no complaint
     };
     const Case cases[] = {
-        {"slime_2147483647_line", cap, "asks for 2147483647 monsters; it is cut to 2000"},
+        {"slime_2147483647_line", cap, "wave 0 of round 1 asks for 2147483647 monsters; it is cut to 2000"},
         {"slime_100000_sector", cap, "asks for 100000 monsters"},
         {"slime_2001_oxGroup", cap, "asks for 2001 monsters"},
         {"slime_1200_line,urchin_1200_sector", cap, "asks for 2400 monsters"},
