@@ -61,7 +61,8 @@ void BM_CappedWaveSpawn(benchmark::State& state)
         while (MonsterManager::AllMonsters().size() < static_cast<size_t>(MonsterManager::maxMonstersPerWave)) {
             const auto begin = std::chrono::steady_clock::now();
             runtime.Frame(frame);
-            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+            const auto took = std::chrono::steady_clock::now() - begin;
+            const double ms = std::chrono::duration<double, std::milli>(took).count();
             worst = std::max(worst, ms);
             total += ms;
             ++frames;

@@ -135,7 +135,8 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
         return std::nullopt;
     }
     if (!IsSpawnWay(way)) {
-        error = "unknown spawn way " + Quoted(way) + " (random, sector, line, oxGroup or average); the group is skipped";
+        error = "unknown spawn way " + Quoted(way) +
+                " (random, sector, line, oxGroup or average); the group is skipped";
         return std::nullopt;
     }
     // No template is named with control bytes or backslashes: neither the name check nor the

@@ -208,7 +208,8 @@ TEST_F(WaveDirectorTest, SpawnCountsMultiplyByTheRoundAndStopAtTheCap)
 
     MonsterLevel ghost = Wave({4, 1});
     ghost.monsterGroups[0].monsterPrefab = nullptr;
-    EXPECT_EQ(MonsterManager::SpawnCounts(ghost, 1).counts, (std::vector<int32_t>{0, 1})) << "a group without a template";
+    EXPECT_EQ(MonsterManager::SpawnCounts(ghost, 1).counts, (std::vector<int32_t>{0, 1}))
+        << "a group without a template";
     EXPECT_EQ(MonsterManager::SpawnCounts(Wave({INT32_MAX, INT32_MAX, 5}), INT32_MAX).asked, int64_t{1} << 62)
         << "the asked total saturates";
     EXPECT_EQ(MonsterManager::SpawnCounts(Wave({1500, 1500}), 1).asked, 3000);
