@@ -110,6 +110,9 @@ void Base::SwitchOn()
 void Base::SwitchOff()
 {
     ShowScenery(false);
+    // Every end of a landing (defeat, launch home) passes here: no monster may follow it.
+    if (MonsterManager::instance)
+        MonsterManager::instance->EndSpawnSequences();
 }
 
 void Base::Hitted(float _value)
