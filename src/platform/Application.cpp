@@ -141,6 +141,7 @@ std::string Application::streamingAssetsPath()
 void Application::SetPersistentDataPath(const std::string& path)
 {
     persistentOverride = WithoutTrailingSlash(path);
+    persistentChecked = false;
 }
 
 void Application::SetDataPath(const std::string& path)

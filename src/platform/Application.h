@@ -17,6 +17,7 @@ public:
     static std::string dataPath();
     // Files shipped beside the assets for direct reading ("StreamingAssets" under dataPath).
     static std::string streamingAssetsPath();
+    // Choosing the folder again checks it again, whether or not it changed.
     static void SetPersistentDataPath(const std::string& path);
     static void SetDataPath(const std::string& path);
 
