@@ -362,5 +362,8 @@ int32_t DataManager::diamondAutoSpawnerWaveDiamondBaseValuePrice()
 {
     return Price(30, diamondAutoSpawnerWaveDiamondBaseValueLevel, 15);
 }
-int32_t DataManager::diamondAutoSpawnerSpawnerCountPrice() { return Price(300, diamondAutoSpawnerSpawnerCountLevel, 200); }
+int32_t DataManager::diamondAutoSpawnerSpawnerCountPrice()
+{
+    return Price(300, diamondAutoSpawnerSpawnerCountLevel, 200);
+}
 int32_t DataManager::miningIgnoreMonsterPrice() { return 200; }

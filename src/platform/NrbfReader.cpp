@@ -120,8 +120,8 @@ bool ReadValue(Cursor& in, NrbfRecord::Member& member)
         if (!in.Byte(flag, "Boolean value"))
             return false;
         if (flag > 1)
-            return in.Fail(
-                "Boolean value " + std::to_string(flag) + " of " + NrbfReader::Quoted(member.name) + " is neither 0 nor 1");
+            return in.Fail("Boolean value " + std::to_string(flag) + " of " + NrbfReader::Quoted(member.name)
+                + " is neither 0 nor 1");
         member.value = flag == 1;
         return true;
     }
@@ -177,7 +177,8 @@ bool ReadStream(Cursor& in, NrbfRecord& record)
     auto twice = std::adjacent_find(
         names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
     if (twice != names.end())
-        return in.FailAt(std::next(twice)->second, "member name " + NrbfReader::Quoted(twice->first) + " appears twice");
+        return in.FailAt(
+            std::next(twice)->second, "member name " + NrbfReader::Quoted(twice->first) + " appears twice");
     for (size_t i = 0; i < record.members.size(); ++i) {
         if (!in.Expect(NrbfFormat::binaryTypePrimitive, "primitive binary type"))
             return false;
@@ -257,7 +258,7 @@ std::optional<NrbfRecord> NrbfReader::Read(
     std::optional<NrbfRecord> record = Read(bytes, whyNot);
     if (record && record->className != expectedClassName) {
         if (whyNot != nullptr)
-            *whyNot = "holds a " + NrbfReader::Quoted(record->className) + ", not a " + NrbfReader::Quoted(expectedClassName);
+            *whyNot = "holds a " + Quoted(record->className) + ", not a " + Quoted(expectedClassName);
         return std::nullopt;
     }
     return record;

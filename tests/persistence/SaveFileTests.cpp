@@ -193,7 +193,8 @@ TEST_F(SaveFileTest, OnlyTheNewestThreeDamagedCopiesAreKept)
     EXPECT_EQ(Read("player.fun.damaged"), Bytes{4});
     EXPECT_EQ(Read("player.fun.damaged.1"), Bytes{3});
     EXPECT_EQ(Read("player.fun.damaged.2"), Bytes{2});
-    EXPECT_EQ(Listing(), (std::vector<std::string>{"player.fun.damaged", "player.fun.damaged.1", "player.fun.damaged.2"}));
+    EXPECT_EQ(Listing(),
+        (std::vector<std::string>{"player.fun.damaged", "player.fun.damaged.1", "player.fun.damaged.2"}));
 }
 
 TEST_F(SaveFileTest, ADamagedBackupIsKeptAsideToo)
