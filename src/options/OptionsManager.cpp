@@ -8,13 +8,19 @@
 
 namespace {
 
+// Names the file, so that a player who edited it knows where to look.
+void OptionWarning(const std::string& what)
+{
+    LogError(SaveSystem::PathOf(SaveSystem::optionsDataFile) + ": " + what);
+}
+
 // A stored value that the game never writes (only a damaged or edited file holds one) falls back
 // to its default, so no reader ever sees a language without labels or a camera of size 0.
 int32_t CheckedLanguage(int32_t index)
 {
     if (index >= 0 && index < OptionsManager::languageCount)
         return index;
-    LogError("saved language " + std::to_string(index) + " does not exist; using the default language");
+    OptionWarning("saved language " + std::to_string(index) + " does not exist; using the default language");
     return OptionsManager::defaultLanguageIndex;
 }
 
@@ -22,7 +28,7 @@ float CheckedVolume(float volume)
 {
     if (std::isfinite(volume) && volume >= 0 && volume <= 1)
         return volume;
-    LogError("saved sound volume is outside 0 to 1; using the default volume");
+    OptionWarning("saved sound volume is outside 0 to 1; using the default volume");
     return OptionsManager::defaultAudioVolumeValue;
 }
 
@@ -30,7 +36,7 @@ float CheckedViewRange(float viewRange)
 {
     if (std::isfinite(viewRange) && viewRange > 0)
         return viewRange;
-    LogError("saved view range is not a positive number; using the default view range");
+    OptionWarning("saved view range is not a positive number; using the default view range");
     return OptionsManager::defaultViewRangeValue;
 }
 

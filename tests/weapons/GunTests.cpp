@@ -34,7 +34,8 @@ TEST_F(GunTest, TheRosterBuildsGunCountGunsOnARing)
         bool unlocked;
         size_t guns;
     };
-    const Case cases[] = {{0, true, 1}, {1, true, 2}, {3, true, 4}, {5, false, 0}};
+    const Case cases[] = {{0, true, 1}, {1, true, 2}, {3, true, 4}, {5, false, 0},
+        {DataManager::maxLevel, true, WeaponsManager::maxGunCount}};
     Land();
     WeaponsManager& roster = *WeaponsManager::instance;
     for (const Case& c : cases) {
