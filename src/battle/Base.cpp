@@ -5,6 +5,9 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "economy/CoinsManager.h"
+#include "mining/RobotManager.h"
+#include "options/AudioManager.h"
+#include "options/BGMPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -89,6 +92,8 @@ void Base::ShowScenery(bool shown)
         if (*part)
             (*part)->SetActive(shown);
     }
+    if (robotManager)
+        robotManager->gameObject().SetActive(shown);
     if (baseLifeSlider)
         baseLifeSlider->gameObject().SetActive(shown);
 }
@@ -96,6 +101,10 @@ void Base::ShowScenery(bool shown)
 void Base::SwitchOn()
 {
     ShowScenery(true);
+    if (robotManager) {
+        robotManager->GetRobots();
+        robotManager->SetRobotsReadyTime();
+    }
     if (GameManager::instance)
         GameManager::instance->GameRoundBegin();
     if (GunRangeManager::instance)
@@ -104,11 +113,17 @@ void Base::SwitchOn()
         WeaponsManager::instance->GetWeapons();
         WeaponsManager::instance->UpdateWeaponDatas();
     }
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->LoadData();
 }
 
 void Base::SwitchOff()
 {
+    if (robotManager)
+        robotManager->EmptyAllRobots();
     ShowScenery(false);
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->LoadData();
 }
 
 void Base::Hitted(float _value)
@@ -121,12 +136,14 @@ void Base::Hitted(float _value)
         lifeCurrent = 0;
         Dead();
     }
+    AudioManager::PlayClips("baseHitted", 0.75f);
 }
 
 void Base::Dead()
 {
-    if (GameManager::instance)
-        GameManager::instance->GameOver();
+    if (!GameManager::instance || GameManager::instance->thisGameState != GameState::playing)
+        return;
+    GameManager::instance->GameOver();
     SwitchOff();
     if (baseDestroyedRuin)
         Destroy(*baseDestroyedRuin);
@@ -149,6 +166,16 @@ int32_t Base::MineralAmount() const
     return amount;
 }
 
+void Base::ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind)
+{
+    const GameObject* original = Resources::LoadTemplate("Prefab/GetMineralValueText");
+    if (!original)
+        return;
+    GameObject& copy = Instantiate(*original, Vector3::zero(), Quaternion::identity());
+    if (auto* label = copy.GetComponent<GetMineralValueText>())
+        label->SetValue(amount, kind);
+}
+
 void Base::GetGoldMineral()
 {
     const int32_t amount = MineralAmount();
@@ -156,6 +183,8 @@ void Base::GetGoldMineral()
         MonsterManager::instance->CurrentWaveDataSettlementAddGoldFromMine(amount);
     if (CoinsManager::instance)
         CoinsManager::instance->AddMoney(amount);
+    ShowMineralValue(amount, GetMineralValueText::MineralType::gold);
+    AudioManager::PlayClip("gold");
 }
 
 void Base::GetDiamondMineral()
@@ -167,6 +196,8 @@ void Base::GetDiamondMineral()
         ledger->diamondCount += amount;
         ledger->UpdateText();
     }
+    ShowMineralValue(amount, GetMineralValueText::MineralType::diamond);
+    AudioManager::PlayClip("diamond");
 }
 
 void Base::InvincibleShieldSwitchOn()

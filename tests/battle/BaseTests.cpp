@@ -7,7 +7,18 @@
 
 namespace {
 
-class BaseTest : public LandingFixture {};
+class BaseTest : public LandingFixture {
+protected:
+    void PressD()
+    {
+        Input::PressKey(KeyCode::D);
+        runtime->Frame(frame);
+        Input::NextFrame();
+        Input::ReleaseKey(KeyCode::D);
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
+};
 
 TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)
 {
@@ -136,12 +147,37 @@ TEST_F(BaseTest, AfterADefeatTheResetBaseLandsAgainWithFullLifeAndWorkingGuns)
 TEST_F(BaseTest, KeyDDestroysTheBase)
 {
     Land();
-    Input::PressKey(KeyCode::D);
-    runtime->Frame(frame);
-    Input::NextFrame();
-    Input::ReleaseKey(KeyCode::D);
+    PressD();
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
     EXPECT_TRUE(Base::instance->baseDestroyedRuin);
+}
+
+TEST_F(BaseTest, ASecondDefeatTakesNoMoreDiamonds)
+{
+    Land();
+    CoinsManager& ledger = *CoinsManager::instance;
+    ledger.diamondCount = 8;
+    PressD();
+    ASSERT_EQ(ledger.diamondCount, 4);
+    Handle<GameObject> ruin = Base::instance->baseDestroyedRuin;
+    PressD();
+    Base::instance->Dead();
+    EXPECT_EQ(ledger.diamondCount, 4) << "the carried diamonds were halved again";
+    EXPECT_TRUE(ruin) << "the first ruin stays";
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+}
+
+TEST_F(BaseTest, TheShipInSpaceCannotBeDestroyed)
+{
+    Load();
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    CoinsManager::instance->diamondCount = 8;
+    PressD();
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    EXPECT_EQ(CoinsManager::instance->diamondCount, 8);
+    EXPECT_FALSE(Base::instance->baseDestroyedRuin);
+    EXPECT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 3))
+        << "the landing still begins";
 }
 
 } // namespace
