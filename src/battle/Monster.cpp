@@ -4,6 +4,7 @@
 #include "battle/LifeSlider.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "options/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -245,4 +246,5 @@ void Monster::Dead()
     Destroy(gameObject());
     if (MonsterManager::instance)
         MonsterManager::instance->MonsterDead(transform().position(), monsterValue);
+    AudioManager::PlayClips("monsterDeadBody", 0.5f);
 }

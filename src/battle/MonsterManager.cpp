@@ -6,6 +6,8 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "mining/Robot.h"
+#include "mining/RobotManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -83,6 +85,8 @@ void MonsterManager::WaveBegin()
     ++waveIndex;
     if (GunRangeManager::instance)
         GunRangeManager::instance->ShowRange();
+    for (Robot* robot : FindObjectsOfType<Robot>())
+        robot->BackToBaseFast();
 }
 
 void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
@@ -230,6 +234,8 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group, int N)
 
 void MonsterManager::WaveClean()
 {
+    if (RobotManager::instance)
+        RobotManager::instance->SetRobotsReadyTime();
     if (GunRangeManager::instance)
         GunRangeManager::instance->HideRange();
     AddWaveDataSettlement();

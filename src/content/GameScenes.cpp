@@ -2,7 +2,9 @@
 
 #include "content/BattleTemplates.h"
 #include "content/MainScene.h"
+#include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
+#include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
 
@@ -11,5 +13,7 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterBattleTemplates();
     RegisterMonsterTemplates();
     RegisterWeaponTemplates();
+    RegisterMiningTemplates();
+    RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -1,7 +1,10 @@
 #include "content/HudBuilder.h"
 
+#include "content/SpeedControl.h"
+#include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
+#include "options/TextLoader.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -97,7 +100,11 @@ void BuildWavePanel(Scene& scene, GameObject& canvas, TimeManager& wavePanel)
         AddImage(scene, "WaveBadge", panel, {0, 0.5f}, {margin, 0}, {barShown, size.y - 2 * 10}, badgeColor).gameObject();
     badge.GetComponent<RectTransform>()->pivot = {0, 0.5f};
     AddImage(scene, "WaveIcon", badge, {0, 0.5f}, {14, 0}, {56, 56}, Color::White(), "Sprites/Monsters/urchin2");
-    Text& number = AddText(scene, "WaveNumber", badge, {0.5f, 0.5f}, {24, 0}, {barShown - 80, 72}, 58,
+    AddText(scene, "WaveCaption", badge, {0, 0.5f}, {78, 0}, {96, 72}, 30, Color::White(), TextAnchor::MiddleLeft, "")
+        .gameObject()
+        .AddComponent<TextLoader>()
+        .textKey = "wave";
+    Text& number = AddText(scene, "WaveNumber", badge, {0.5f, 0.5f}, {60, 0}, {barShown - 140, 72}, 58,
                            Color::White(), TextAnchor::MiddleCenter, "1");
 
     wavePanel.sliderValue = &fill;
@@ -115,4 +122,6 @@ void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     hud.matchWidthOrHeight = 0.5f;
     BuildWallet(scene, canvas, ledger);
     BuildWavePanel(scene, canvas, wavePanel);
+    BuildUpgradeButton(canvas);
+    BuildSpeedControl(scene, canvas);
 }

@@ -1,9 +1,37 @@
 #include "economy/CoinsManager.h"
 
 #include "core/DataManager.h"
+#include "economy/DataManagerShower.h"
+#include "economy/UpdateManager.h"
 
 #include <cmath>
 #include <string>
+
+namespace {
+
+// Lets the open upgrade tree follow the money.
+void RefreshTree()
+{
+    if (UpdateManager::instance)
+        UpdateManager::instance->UpdateCurrentShowContainers();
+}
+
+// Re-lays out the shown nodes after the catalogue was reset.
+void RelayTree()
+{
+    if (UpdateManager::instance)
+        UpdateManager::instance->ShowAllShowingContainerBase();
+}
+
+void ResetCatalogue()
+{
+    if (DataManagerShower::instance)
+        DataManagerShower::instance->ResetData();
+    else
+        DataManager::ResetData();
+}
+
+} // namespace
 
 void CoinsManager::UpdateText()
 {
@@ -17,6 +45,7 @@ void CoinsManager::AddMoney(int32_t value)
 {
     coinCount += value;
     UpdateText();
+    RefreshTree();
 }
 
 void CoinsManager::SpentMoney(int32_t value)
@@ -41,6 +70,7 @@ void CoinsManager::SpentDiamondPermanent(int32_t value)
 {
     motherShipDiamondCount -= value;
     UpdateText();
+    RefreshTree();
     SaveDiamondData();
 }
 
@@ -48,6 +78,7 @@ void CoinsManager::AddTestDiamondPermanent(int32_t value)
 {
     motherShipDiamondCount += value;
     UpdateText();
+    RefreshTree();
     SaveDiamondData();
 }
 
@@ -76,14 +107,16 @@ void CoinsManager::ResetButtonClick()
     motherShipDiamondCount = 0;
     diamondsInventoryCount = 0;
     UpdateText();
-    DataManager::ResetData();
+    ResetCatalogue();
+    RelayTree();
 }
 
 void CoinsManager::DiamondsReset()
 {
     motherShipDiamondCount = diamondsInventoryCount;
     UpdateText();
-    DataManager::ResetData();
+    ResetCatalogue();
+    RelayTree();
     // The catalogue reset wrote 0 diamonds; the refund is saved now so that quitting before the
     // next purchase cannot lose it.
     SaveDiamondData();
@@ -94,8 +127,15 @@ void CoinsManager::MoveDiamondsToMotherShip()
     if (transferSequence != 0)
         StopSequence(transferSequence);
     transferSequence = StartSequence(TransferDiamonds());
-    // Levels bought with gold end with the landing: reload the saved levels before the save
-    // below, so the transfer can never make them permanent.
+    // Levels bought with gold end with the landing: the permanent switch reloads the saved levels
+    // before the save below, so the transfer can never make them permanent.
+    if (UpdateManager::instance)
+        UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+    SaveTransferredDiamonds();
+}
+
+void CoinsManager::SaveTransferredDiamonds()
+{
     DataManager::LoadData();
     SaveDiamondData();
 }
@@ -112,6 +152,7 @@ void CoinsManager::TransferStep(int32_t amount)
     motherShipDiamondCount += amount;
     diamondsInventoryCount += amount;
     UpdateText();
+    RefreshTree();
 }
 
 Sequence CoinsManager::TransferDiamonds()
@@ -127,6 +168,9 @@ Sequence CoinsManager::TransferDiamonds()
         }
     }
     transferSequence = 0;
+    // Everything moved after the first step is saved now, so quitting after an arrival loses
+    // nothing.
+    SaveTransferredDiamonds();
 }
 
 void CoinsManager::Awake()

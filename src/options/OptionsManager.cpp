@@ -1,7 +1,12 @@
 #include "options/OptionsManager.h"
 
+#include "core/GameSpeedManager.h"
+#include "economy/ContainerBase.h"
+#include "options/LanguageManager.h"
+#include "options/TextLoader.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 #include <cmath>
 #include <string>
@@ -75,7 +80,25 @@ void OptionsManager::ResetData()
     SaveData();
 }
 
+void OptionsManager::LanguageButtonClick(int _languageIndex)
+{
+    if (!LanguageManager::LanguageName(_languageIndex)) {
+        LogError("language button " + std::to_string(_languageIndex) + " has no language; ignored");
+        return;
+    }
+    LogInfo("change language");
+    languageIndex = _languageIndex;
+    SaveData();
+    LanguageManager::GetLanguage();
+    TextLoader::RefreshAll(scene());
+    for (ContainerBase* node : scene().FindObjectsOfType<ContainerBase>(true))
+        node->LoadData();
+    if (GameSpeedManager::instance)
+        GameSpeedManager::instance->UpdateTimeText();
+}
+
 void OptionsManager::Awake()
 {
     LoadData();
+    LanguageManager::GetLanguage();
 }

@@ -167,8 +167,12 @@ TEST_F(LedgerTest, ATransferSavesAtItsStartWithoutTheLevelsBoughtWithGold)
     EXPECT_FALSE(saved->weaponLaserUnlocked);
     EXPECT_EQ(DataManager::gunDamageLevel, 1);
     TransferSteps();
-    // The later steps reach the file with the next save of the ledger.
-    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 100);
+    // The end of the transfer saves the rest: quitting after an arrival loses nothing.
+    saved = SaveSystem::LoadGameData();
+    EXPECT_EQ(saved->motherShipDiamondCount, 234);
+    EXPECT_EQ(saved->diamondsInventoryCount, 234);
+    EXPECT_EQ(saved->gunDamageLevelPermanent, 1);
+    EXPECT_FALSE(saved->weaponLaserUnlocked);
     ledger->SpentDiamondPermanent(34);
     EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 200);
     EXPECT_EQ(SaveSystem::LoadGameData()->diamondsInventoryCount, 234);
