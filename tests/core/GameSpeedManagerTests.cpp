@@ -239,7 +239,7 @@ TEST_F(SpeedControlTest, ALanguageChangeRelabelsTheSpeedInTheSameFrame)
     OptionsManager* options = runtime->scene().FindObjectOfType<OptionsManager>();
     ASSERT_NE(options, nullptr);
     options->LanguageButtonClick(0);
-    EXPECT_EQ(label(), "Speed× 2");
+    EXPECT_EQ(label(), "Speed × 2");
     options->LanguageButtonClick(2);
     EXPECT_EQ(label(), "速度× 2");
     EXPECT_EQ(LanguageManager::currentLanguage, "chineseTraditional");
