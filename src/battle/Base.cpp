@@ -7,6 +7,9 @@
 #include "economy/CoinsManager.h"
 #include "panels/MainCanvas.h"
 #include "platform/Application.h"
+#include "mining/RobotManager.h"
+#include "options/AudioManager.h"
+#include "options/BGMPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
@@ -92,6 +95,8 @@ void Base::ShowScenery(bool shown)
         if (*part)
             (*part)->SetActive(shown);
     }
+    if (robotManager)
+        robotManager->gameObject().SetActive(shown);
     if (baseLifeSlider)
         baseLifeSlider->gameObject().SetActive(shown);
 }
@@ -101,6 +106,10 @@ void Base::SwitchOn()
     ShowScenery(true);
     if (MainCanvas::instance)
         MainCanvas::instance->GameRoundBegin();
+    if (robotManager) {
+        robotManager->GetRobots();
+        robotManager->SetRobotsReadyTime();
+    }
     if (GameManager::instance)
         GameManager::instance->GameRoundBegin();
     if (GunRangeManager::instance)
@@ -109,13 +118,22 @@ void Base::SwitchOn()
         WeaponsManager::instance->GetWeapons();
         WeaponsManager::instance->UpdateWeaponDatas();
     }
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->LoadData();
 }
 
 void Base::SwitchOff()
 {
+    if (robotManager)
+        robotManager->EmptyAllRobots();
     ShowScenery(false);
     if (MainCanvas::instance)
         MainCanvas::instance->GameRoundEnd();
+    // Every end of a landing (defeat, launch home) passes here: no monster may follow it.
+    if (MonsterManager::instance)
+        MonsterManager::instance->EndSpawnSequences();
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->LoadData();
 }
 
 void Base::Hitted(float _value)
@@ -130,12 +148,14 @@ void Base::Hitted(float _value)
         lifeCurrent = 0;
         Dead();
     }
+    AudioManager::PlayClips("baseHitted", 0.75f);
 }
 
 void Base::Dead()
 {
-    if (GameManager::instance)
-        GameManager::instance->GameOver();
+    if (!GameManager::instance || GameManager::instance->thisGameState != GameState::playing)
+        return;
+    GameManager::instance->GameOver();
     SwitchOff();
     if (baseDestroyedRuin)
         Destroy(*baseDestroyedRuin);
@@ -158,6 +178,16 @@ int32_t Base::MineralAmount() const
     return amount;
 }
 
+void Base::ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind)
+{
+    const GameObject* original = Resources::LoadTemplate("Prefab/GetMineralValueText");
+    if (!original)
+        return;
+    GameObject& copy = Instantiate(*original, Vector3::zero(), Quaternion::identity());
+    if (auto* label = copy.GetComponent<GetMineralValueText>())
+        label->SetValue(amount, kind);
+}
+
 void Base::GetGoldMineral()
 {
     const int32_t amount = MineralAmount();
@@ -165,6 +195,8 @@ void Base::GetGoldMineral()
         MonsterManager::instance->CurrentWaveDataSettlementAddGoldFromMine(amount);
     if (CoinsManager::instance)
         CoinsManager::instance->AddMoney(amount);
+    ShowMineralValue(amount, GetMineralValueText::MineralType::gold);
+    AudioManager::PlayClip("gold");
 }
 
 void Base::GetDiamondMineral()
@@ -176,6 +208,8 @@ void Base::GetDiamondMineral()
         ledger->diamondCount += amount;
         ledger->UpdateText();
     }
+    ShowMineralValue(amount, GetMineralValueText::MineralType::diamond);
+    AudioManager::PlayClip("diamond");
 }
 
 void Base::InvincibleShieldSwitchOn()

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "mining/GetMineralValueText.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
 class BaseLifeSlider;
 class GameObject;
+class RobotManager;
 
 // The landed child ship at the centre of the battlefield. Its life regenerates; monsters hit
 // it; the mining deliveries arrive here; when its life runs out the landing is lost. It also
@@ -21,6 +23,8 @@ public:
     float goldMineralValue = 0;
     Handle<GameObject> baseSelf;
     Handle<GameObject> baseShadow;
+    // Shown with the scenery; its robots are built when a landing begins and removed when it ends.
+    Handle<RobotManager> robotManager;
     // The ruin left by the last defeat, if any.
     Handle<GameObject> baseDestroyedRuin;
     // Life regained per second.
@@ -45,7 +49,8 @@ public:
     // The battle scenery goes.
     void SwitchOff();
     void Hitted(float _value);
-    // The base is destroyed: the landing is lost.
+    // The base is destroyed: the landing is lost. Ignored unless a landing is being played, so a
+    // second defeat can't take diamonds again and the ship in space can't be destroyed.
     void Dead();
     // One mining delivery; the fraction of the value is paid as a chance.
     void GetGoldMineral();
@@ -55,5 +60,7 @@ public:
 
 private:
     int32_t MineralAmount() const;
+    // Shows the floating "+ amount" over the battlefield centre.
+    void ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind);
     void ShowScenery(bool shown);
 };

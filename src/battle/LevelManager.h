@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/LevelFileReader.h"
 #include "battle/MonsterLevel.h"
 #include "platform/Component.h"
 
@@ -25,6 +26,8 @@ public:
     // Text resource of the level file; tests point it at a fixture.
     std::string levelResourceName = "levelsXML";
 
+    LevelManager();
+
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -33,9 +36,8 @@ public:
     // The content string of wave `_levelIndex` in the column in use, or none when the file holds
     // no `level` element with that index (matched as text: "03" is never wave 3).
     std::optional<std::string> GetCurrentLevelContent(int _levelIndex) const;
-    // The groups of wave `levelIndex`. Authoring errors (no such wave, an empty string, a group
-    // that is not name_count_spawnWay, a count that is not a number, a name that is not a plain
-    // name or names no template, an unknown spawn way) are logged once each and skipped.
+    // The groups of wave `levelIndex` (see LevelFileReader::Parse); authoring errors are logged
+    // once per file and entry.
     MonsterLevel ParseMonsterLevel(int levelIndex) const;
 
     // Authoring: writes a skeleton level file of ten waves to "/Jsons/levelsXML.xml".
@@ -48,5 +50,6 @@ public:
     void ReadLevelXML();
 
 private:
-    std::string Where(int levelIndex) const;
+    // Remembers which authoring errors were logged already, so it changes on const reads.
+    mutable LevelFileReader reader;
 };

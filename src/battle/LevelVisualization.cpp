@@ -26,6 +26,8 @@ void LevelVisualization::GetWaveContents()
     for (int a = 0; a < waveCountMax; ++a) {
         float x = 0;
         for (const MonsterGroup& group : LevelManager::instance->ParseMonsterLevel(a).monsterGroups) {
+            if (!group.monsterPrefab)
+                continue;
             LogInfo(group.monsterPrefab->name + std::to_string(group.monsterCount));
             for (int i = 0; i < group.monsterCount; ++i) {
                 GameObject& copy = Instantiate(*group.monsterPrefab, &transform());

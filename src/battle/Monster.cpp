@@ -4,6 +4,7 @@
 #include "battle/LifeSlider.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "options/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -24,9 +25,8 @@ Vector3 BasePosition()
     return Base::instance ? Base::instance->transform().position() : Vector3::zero();
 }
 
-// Life of round `round` for an authored life `L`, as 32-bit integers (saturating instead of
-// wrapping for absurd templates).
-int32_t RoundLife(int round, int32_t L)
+// Life of round `round` for an authored life `L`, widened so that absurd templates cannot wrap.
+int64_t RoundLife(int round, int32_t L)
 {
     int64_t life = L;
     switch (round) {
@@ -36,7 +36,7 @@ int32_t RoundLife(int round, int32_t L)
     case 5: life = 40000LL * L + 40000; break;
     default: break;
     }
-    return static_cast<int32_t>(std::clamp<int64_t>(life, 1, INT32_MAX));
+    return life;
 }
 
 float SpriteWidth(const std::shared_ptr<Sprite>& sprite)
@@ -85,13 +85,13 @@ void Monster::RoundSetUp()
         // Sprites are authored at 100 pixels per unit, so this is the texture height x 0.01.
         monsterHeight = renderer->transform().localScale.y * (level1Sprite ? level1Sprite->size.y : 0.0f);
     }
-    if (lifeMax < 1) {
-        LogError("monster \"" + gameObject().name + "\" has lifeMax " + std::to_string(lifeMax) + "; using 1");
-        lifeMax = 1;
-    }
-
     const int round = MonsterManager::instance ? MonsterManager::instance->roundIndex : 1;
-    lifeMax = RoundLife(round, lifeMax);
+    const int64_t life = RoundLife(round, lifeMax);
+    if (life < 1) {
+        LogError("monster \"" + gameObject().name + "\" has lifeMax " + std::to_string(lifeMax) + ", which gives " +
+                 std::to_string(life) + " in round " + std::to_string(round) + "; using 1");
+    }
+    lifeMax = static_cast<int32_t>(std::clamp<int64_t>(life, 1, INT32_MAX));
     if (renderer && round >= 1 && round <= 5) {
         const bool levelTwo = (round == 2 || round == 4) && level2Sprite;
         float factor = 1;
@@ -246,4 +246,5 @@ void Monster::Dead()
     Destroy(gameObject());
     if (MonsterManager::instance)
         MonsterManager::instance->MonsterDead(transform().position(), monsterValue);
+    AudioManager::PlayClips("monsterDeadBody", 0.5f);
 }

@@ -6,7 +6,10 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "mining/Robot.h"
+#include "mining/RobotManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Random.h"
 #include "platform/Resources.h"
@@ -82,6 +85,8 @@ void MonsterManager::WaveBegin()
     ++waveIndex;
     if (GunRangeManager::instance)
         GunRangeManager::instance->ShowRange();
+    for (Robot* robot : FindObjectsOfType<Robot>())
+        robot->BackToBaseFast();
 }
 
 void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
@@ -95,8 +100,58 @@ void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
     MonsterLevel wave = GetLevelMonsterData();
     if (WaveDataSettlement* record = currentWaveDataSettement())
         record->monsterLevel = wave;
-    for (const MonsterGroup& group : wave.monsterGroups)
-        StartSequence(SpawnGroup(group));
+    const SpawnPlan plan = SpawnCounts(wave, roundIndex);
+    if (plan.asked > maxMonstersPerWave) {
+        LogError("wave " + std::to_string(waveIndex) + " of round " + std::to_string(roundIndex) + " asks for " +
+                 std::to_string(plan.asked) + " monsters; it is cut to " + std::to_string(maxMonstersPerWave));
+    }
+    for (size_t i = 0; i < plan.counts.size(); ++i) {
+        if (plan.counts[i] <= 0)
+            continue;
+        if (SequenceId id = StartSequence(SpawnGroup(wave.monsterGroups[i], plan.counts[i])))
+            spawnSequences.push_back(id);
+    }
+}
+
+MonsterManager::SpawnPlan MonsterManager::SpawnCounts(const MonsterLevel& wave, int32_t round)
+{
+    SpawnPlan plan;
+    plan.counts.reserve(wave.monsterGroups.size());
+    int32_t left = maxMonstersPerWave;
+    for (const MonsterGroup& group : wave.monsterGroups) {
+        const int64_t wanted = group.monsterPrefab ? std::max<int64_t>(0, int64_t{group.monsterCount} * round) : 0;
+        // Saturates long before the sum could overflow, whatever the number of groups.
+        plan.asked = std::min(plan.asked + wanted, int64_t{1} << 62);
+        const auto n = static_cast<int32_t>(std::min<int64_t>(wanted, left));
+        plan.counts.push_back(n);
+        left -= n;
+    }
+    return plan;
+}
+
+Sequence MonsterManager::SpawnSlot()
+{
+    while (!TakeSpawnSlot())
+        co_await NextFrame{};
+}
+
+bool MonsterManager::TakeSpawnSlot()
+{
+    if (spawnFrame != Time::frameCount()) {
+        spawnFrame = Time::frameCount();
+        spawnsInFrame = 0;
+    }
+    if (spawnsInFrame >= maxSpawnsPerFrame)
+        return false;
+    ++spawnsInFrame;
+    return true;
+}
+
+void MonsterManager::EndSpawnSequences()
+{
+    for (SequenceId id : spawnSequences)
+        StopSequence(id);
+    spawnSequences.clear();
 }
 
 MonsterLevel MonsterManager::GetLevelMonsterData()
@@ -115,11 +170,9 @@ Vector3 MonsterManager::RandomDirection()
     return Vector3(u1 - 0.5f, 0, u2 - 0.5f).normalized();
 }
 
-Sequence MonsterManager::SpawnGroup(MonsterGroup group)
+Sequence MonsterManager::SpawnGroup(MonsterGroup group, int N)
 {
     float R = DataManager::gunRangeValueCurrent() + 2.5f;
-    const int64_t wanted = static_cast<int64_t>(group.monsterCount) * roundIndex;
-    const int N = static_cast<int>(std::clamp<int64_t>(wanted, 0, INT32_MAX));
     auto create = [&group](Vector3 position) -> GameObject* {
         const GameObject* prefab = group.monsterPrefab.get();
         return prefab ? &Instantiate(*prefab, position, Quaternion::identity()) : nullptr;
@@ -127,6 +180,7 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
     const std::string& way = group.thisSpawnWay;
     if (way == "random") {
         for (int i = 0; i < N; ++i) {
+            co_await SpawnSlot();
             R *= Random::Range(0.95f, 1.05f);
             create(RandomDirection() * R);
             co_await WaitForSeconds{0.05f};
@@ -135,6 +189,7 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
         float a = Random::Range(0, 2) * Mathf::PI;
         int c = 0;
         for (int i = 0; i < N; ++i) {
+            co_await SpawnSlot();
             if (GameObject* monster = create(Vector3(std::cos(a), 0, std::sin(a)) * R)) {
                 const float u1 = Random::value();
                 const float u2 = Random::value();
@@ -151,6 +206,7 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
     } else if (way == "line") {
         const Vector3 d = RandomDirection();
         for (int i = 0; i < N; ++i) {
+            co_await SpawnSlot();
             create(d * R);
             R += 0.35f;
         }
@@ -160,6 +216,7 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
         const Vector3 back = -d;
         const Vector3 side(-back.z, 0, back.x);
         for (int k = 0; k < N; ++k) {
+            co_await SpawnSlot();
             const Vector3 offset = (d * static_cast<float>(k / 3) + side * static_cast<float>(k % 3)) *
                                    Random::Range(0.8f, 1.2f);
             create(anchor + offset);
@@ -167,6 +224,7 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
     } else if (way == "average") {
         const float o = Random::Range(0.0f, 2 * Mathf::PI);
         for (int j = 0; j < N; ++j) {
+            co_await SpawnSlot();
             const float t = static_cast<float>(j) / static_cast<float>(N) * 2 * Mathf::PI + o;
             create(Vector3(std::cos(t), 0, std::sin(t)) * R);
             co_await WaitForSeconds{0.1f};
@@ -176,6 +234,8 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group)
 
 void MonsterManager::WaveClean()
 {
+    if (RobotManager::instance)
+        RobotManager::instance->SetRobotsReadyTime();
     if (GunRangeManager::instance)
         GunRangeManager::instance->HideRange();
     AddWaveDataSettlement();
@@ -189,6 +249,8 @@ void MonsterManager::GetIntervalBetweenWaves()
 void MonsterManager::ResetData()
 {
     spawnTimer = spawnTimeMax;
+    // Monsters left from the last landing were removed with it; its end is no cleared wave.
+    allMonsterDead = true;
     waveIndex = waveIndexStart;
     roundIndex = roundStart;
     const int k = static_cast<int>(DataManager::getCurrentValueByString("baseWaveSkipper"));

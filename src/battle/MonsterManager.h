@@ -28,6 +28,11 @@ public:
 
     static inline MonsterManager* instance = nullptr;
 
+    // Most monsters one wave may bring after the round multiplier; a wave asking for more is cut.
+    static constexpr int32_t maxMonstersPerWave = 2000;
+    // Most monsters the spawn sequences create in one frame together; the rest follow next frame.
+    static constexpr int maxSpawnsPerFrame = 100;
+
     // Highest wave index of a round; a greater index starts the next round.
     int32_t monsterLevelsCount = 15;
     float spawnTimer = 0;
@@ -57,6 +62,16 @@ public:
     void GetIntervalBetweenWaves();
     // A new landing: waves and records start again (after the wave skipper upgrade).
     void ResetData();
+    // The landing is over (the base switches off): spawn sequences still running end at once.
+    void EndSpawnSequences();
+    // How many monsters each group of a wave brings, and how many the wave asked for.
+    struct SpawnPlan {
+        std::vector<int32_t> counts;
+        int64_t asked = 0;
+    };
+    // Count x round for each group of `wave` in round `round`, never negative, and together at
+    // most maxMonstersPerWave (earlier groups first). A group without a template brings none.
+    static SpawnPlan SpawnCounts(const MonsterLevel& wave, int32_t round);
     // A monster worth `monsterValue` gold died at `pos`: whole coins are paid, the rest carries over.
     void MonsterDead(Vector3 pos, float monsterValue);
     // Removes every monster and monster life bar in the scene.
@@ -89,9 +104,17 @@ public:
     static void RemoveLiveMonster(Monster& monster);
 
 private:
-    Sequence SpawnGroup(MonsterGroup group);
+    Sequence SpawnGroup(MonsterGroup group, int N);
+    // Waits until one of a frame's spawns is free and claims it.
+    Sequence SpawnSlot();
+    // Claims one of this frame's spawns; false when the frame's share is used up.
+    bool TakeSpawnSlot();
     static bool InView(const Monster& monster, float range);
     static Vector3 RandomDirection();
 
     static inline std::vector<Handle<Monster>> liveMonsters;
+    // Spawn sequences started in this landing (ended ones are not taken out: stopping them is harmless).
+    std::vector<SequenceId> spawnSequences;
+    long spawnFrame = -1;
+    int spawnsInFrame = 0;
 };

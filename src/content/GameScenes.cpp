@@ -4,8 +4,10 @@
 #include "content/CanvasPanels.h"
 #include "content/DialogueGroups.h"
 #include "content/MainScene.h"
+#include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
 #include "content/SpaceScene.h"
+#include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
 
@@ -17,5 +19,7 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterMonsterTemplates();
     RegisterSpaceTemplates();
     RegisterWeaponTemplates();
+    RegisterMiningTemplates();
+    RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -3,8 +3,11 @@
 #include "content/CanvasFitter.h"
 #include "content/CanvasTextKey.h"
 #include "content/PanelBuilding.h"
+#include "content/SpeedControl.h"
+#include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
+#include "options/TextLoader.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -108,5 +111,7 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     HudParts parts{&canvas, nullptr, nullptr};
     BuildWallet(canvas, ledger, parts);
     BuildWavePanel(canvas, wavePanel, parts);
+    BuildUpgradeButton(canvas);
+    BuildSpeedControl(scene, canvas);
     return parts;
 }

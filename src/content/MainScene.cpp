@@ -8,14 +8,19 @@
 #include "content/CanvasPanels.h"
 #include "content/DialoguePanelBuilder.h"
 #include "content/HudBuilder.h"
+#include "content/MiningTemplates.h"
 #include "content/SceneBuilding.h"
-#include "content/SpaceScene.h"
 #include "content/SettlementPanelBuilder.h"
+#include "content/SoundPlayers.h"
+#include "content/SpaceScene.h"
+#include "content/UpgradeTree.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
+#include "mining/RobotManager.h"
+#include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/HistoryManager.h"
 #include "platform/Application.h"
@@ -37,6 +42,7 @@ void BuildManagers(Scene& scene)
     GameObject& managers = scene.CreateObject("Managers");
     AddChild(managers, "DataManager").AddComponent<DataManager>();
     AddChild(managers, "OptionsManager").AddComponent<OptionsManager>();
+    AddChild(managers, "LanguageManager").AddComponent<LanguageManager>();
     AddChild(managers, "HistoryManager").AddComponent<HistoryManager>();
     AddChild(managers, "GamePlaythroughManager").AddComponent<GamePlaythroughManager>();
     AddChild(managers, "GameManager").AddComponent<GameManager>().thisGameState = GameState::inSpace;
@@ -115,6 +121,7 @@ void BuildBase(Scene& scene)
     base.baseSelf =
         &AddSpriteChild(root, "BaseSelf", "Sprites/Battle/base", Sorting::base, {0, 0.01f, 0}, GroundRotation()).gameObject();
     base.baseLifeSlider = BuildBaseLifeSlider(root).GetComponent<BaseLifeSlider>();
+    base.robotManager = &BuildRobotManager(root);
 
     GameObject& weapons = AddChild(root, "WeaponsRoot");
     base.weaponsRoot = &weapons;
@@ -143,9 +150,12 @@ void BuildCamera(Scene& scene)
 void BuildMainScene(Scene& scene)
 {
     BuildManagers(scene);
+    BuildSoundPlayers(scene);
     BuildGround(scene);
     BuildRange(scene);
+    BuildMines(scene);
     BuildBase(scene);
     BuildCamera(scene);
     BuildSpace(scene);
+    BuildUpgradeTree(scene);
 }

@@ -16,9 +16,11 @@ void BuildGun(GameObject& root)
 {
     AddSpriteChild(root, "GunPlate", "Sprites/Battle/gunBase", Sorting::gunPlate, {0, deckHeight, 0},
                    GroundRotation(), 1.25f);
-    // The top-down turret lies on the deck with its barrel towards +x.
+    // The top-down turret lies on the deck with its barrel (the picture's up) towards +x, the
+    // side the fire point starts on; laying it down points the barrel to +z, a quarter turn
+    // about the vertical takes it to +x.
     SpriteRenderer& turret = AddSpriteChild(root, "GunTop", "Sprites/Battle/gunTurret", Sorting::turret,
-                                            {0, deckHeight, 0}, Quaternion::Euler(90, -90, 0), 1.25f);
+                                            {0, deckHeight, 0}, Quaternion::Euler(90, 90, 0), 1.25f);
     GameObject& muzzle = AddChild(root, "FirePoint", {0.38f, deckHeight + 0.02f, 0});
     GunController& gun = root.AddComponent<GunController>();
     gun.shootInterval = 1;

@@ -3,7 +3,10 @@
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -103,12 +106,57 @@ float ValueAt(std::string_view key, int32_t levelOffset)
     const CatalogueEntry* entry = FindEntry(key);
     if (!entry || !entry->value)
         return 0;
-    return entry->value(DataManager::getLevelByString(key) + levelOffset);
+    const int64_t level = int64_t{DataManager::getLevelByString(key)} + levelOffset;
+    return entry->value(static_cast<int32_t>(std::min<int64_t>(level, std::numeric_limits<int32_t>::max())));
 }
 
-float Whole(int32_t value)
+// Integer values and prices are computed in double: exact for every level a counter can hold,
+// and no level at all can overflow them.
+float Whole(double perLevel, int32_t level, double base)
 {
-    return static_cast<float>(value);
+    return static_cast<float>(perLevel * level + base);
+}
+
+int32_t Saturated(double value)
+{
+    constexpr double lowest = std::numeric_limits<int32_t>::min();
+    constexpr double highest = std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(std::clamp(value, lowest, highest));
+}
+
+int32_t Price(double perLevel, int32_t level, double base)
+{
+    return Saturated(perLevel * level + base);
+}
+
+// The catalogue as last saved or loaded; LoadData falls back to it when the file can't be read.
+std::optional<GameData>& LastGood()
+{
+    static std::optional<GameData> lastGood;
+    return lastGood;
+}
+
+// Brings loaded values that the game never writes back into range, in one line for the file.
+void ClampLoaded()
+{
+    std::string clamped;
+    auto clamp = [&clamped](std::string_view name, int32_t& value, int32_t highest) {
+        const int32_t fixed = std::clamp<int32_t>(value, 0, highest);
+        if (fixed == value)
+            return;
+        clamped += (clamped.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(value) + " -> "
+            + std::to_string(fixed);
+        value = fixed;
+    };
+    for (const CatalogueEntry& entry : catalogue) {
+        if (entry.level)
+            clamp(std::string(entry.key) + "Level", *entry.level, DataManager::maxLevel);
+    }
+    clamp("motherShipDiamondCount", DataManager::motherShipDiamondCount, std::numeric_limits<int32_t>::max());
+    clamp("diamondsInventoryCount", DataManager::diamondsInventoryCount, std::numeric_limits<int32_t>::max());
+    if (!clamped.empty())
+        LogError(SaveSystem::PathOf(SaveSystem::gameDataFile) + " holds values outside their range; clamped "
+            + clamped);
 }
 
 } // namespace
@@ -154,8 +202,12 @@ void DataManager::UpgradeLevel(std::string_view key)
     const CatalogueEntry* entry = FindEntry(key);
     if (!entry)
         return;
-    if (entry->level)
-        ++*entry->level;
+    if (entry->level) {
+        if (*entry->level < maxLevel)
+            ++*entry->level;
+        else
+            LogError(std::string(key) + " is at the highest level, " + std::to_string(maxLevel));
+    }
     if (entry->unlocked)
         *entry->unlocked = true;
 }
@@ -168,13 +220,27 @@ bool DataManager::getWeaponUnlockedStateByString(std::string_view key)
 
 void DataManager::LoadData()
 {
-    if (std::optional<GameData> data = SaveSystem::LoadGameData())
-        data->CopyToCatalogue();
+    std::optional<GameData> data = SaveSystem::LoadGameData();
+    if (!data) {
+        if (!LastGood())
+            LastGood() = GameData(NrbfRecord());
+        LastGood()->CopyToCatalogue();
+        return;
+    }
+    data->CopyToCatalogue();
+    ClampLoaded();
+    RememberAsLastGood();
 }
 
 void DataManager::SaveData()
 {
+    RememberAsLastGood();
     SaveSystem::SaveGameData();
+}
+
+void DataManager::RememberAsLastGood()
+{
+    LastGood() = GameData();
 }
 
 void DataManager::ResetData()
@@ -220,78 +286,84 @@ void DataManager::OnDestroy()
 
 float DataManager::gunSpeedValueFunc(int32_t level) { return 1 + 0.3f * level; }
 float DataManager::gunDamageValueFunc(int32_t level) { return 1 + 0.5f * level; }
-float DataManager::gunSplitValueFunc(int32_t level) { return Whole(2 * level + 1); }
+float DataManager::gunSplitValueFunc(int32_t level) { return Whole(2, level, 1); }
 float DataManager::gunRangeValueFunc(int32_t level) { return 4 + 0.3f * level; }
-float DataManager::gunCountValueFunc(int32_t level) { return Whole(level + 1); }
-float DataManager::gunPenetrateValueFunc(int32_t level) { return Whole(2 * level + 1); }
-float DataManager::gunCatapultValueFunc(int32_t level) { return Whole(level); }
+float DataManager::gunCountValueFunc(int32_t level) { return Whole(1, level, 1); }
+float DataManager::gunPenetrateValueFunc(int32_t level) { return Whole(2, level, 1); }
+float DataManager::gunCatapultValueFunc(int32_t level) { return Whole(1, level, 0); }
 float DataManager::missileSpeedValueFunc(int32_t level) { return 0.25f + 0.1f * level; }
-float DataManager::missileDamageValueFunc(int32_t level) { return Whole(10 * level + 50); }
+float DataManager::missileDamageValueFunc(int32_t level) { return Whole(10, level, 50); }
 float DataManager::missileRadiusValueFunc(int32_t level) { return 0.75f + 0.2f * level; }
-float DataManager::missileCountValueFunc(int32_t level) { return Whole(level + 1); }
-float DataManager::laserCountValueFunc(int32_t level) { return Whole(level + 1); }
+float DataManager::missileCountValueFunc(int32_t level) { return Whole(1, level, 1); }
+float DataManager::laserCountValueFunc(int32_t level) { return Whole(1, level, 1); }
 float DataManager::laserSpeedValueFunc(int32_t level) { return 0.3f + 0.15f * level; }
-float DataManager::laserLengthValueFunc(int32_t level) { return Whole(4 * level + 10); }
-float DataManager::laserDamageValueFunc(int32_t level) { return Whole(15 * level + 100); }
+float DataManager::laserLengthValueFunc(int32_t level) { return Whole(4, level, 10); }
+float DataManager::laserDamageValueFunc(int32_t level) { return Whole(15, level, 100); }
 float DataManager::lightningSpeedValueFunc(int32_t level) { return 0.25f + 0.2f * level; }
 float DataManager::lightningLengthValueFunc(int32_t level) { return 0.75f + 0.35f * level; }
 float DataManager::lightningDamageValueFunc(int32_t level) { return 0.5f + 0.3f * level; }
 float DataManager::teslaTowerSpeedValueFunc(int32_t level) { return 0.3f + 0.2f * level; }
-float DataManager::teslaTowerLengthValueFunc(int32_t level) { return Whole(level + 3); }
+float DataManager::teslaTowerLengthValueFunc(int32_t level) { return Whole(1, level, 3); }
 float DataManager::teslaTowerDamageValueFunc(int32_t level) { return 800 + 100.0f * level; }
 float DataManager::teslaTowerTriggerAgainValueFunc(int32_t level) { return 0.1f * level; }
-float DataManager::baseLifeMaxValueFunc(int32_t level) { return Whole(5 * level + 10); }
+float DataManager::baseLifeMaxValueFunc(int32_t level) { return Whole(5, level, 10); }
 float DataManager::baseLifeRestoreValueFunc(int32_t level) { return 0.05f + 0.1f * level; }
-float DataManager::baseRelicChooseCountValueFunc(int32_t level) { return Whole(level + 2); }
+float DataManager::baseRelicChooseCountValueFunc(int32_t level) { return Whole(1, level, 2); }
 float DataManager::baseDiamondKeepPercentValueFunc(int32_t level) { return 0.5f + 0.1f * level; }
 float DataManager::baseIntervalBetweenWavesValueFunc(int32_t level) { return 12 + 3.0f * level; }
-float DataManager::baseWaveSkipperValueFunc(int32_t level) { return Whole(4 * level); }
+float DataManager::baseWaveSkipperValueFunc(int32_t level) { return Whole(4, level, 0); }
 float DataManager::miningSpeedValueFunc(int32_t level) { return 1 + 0.25f * level; }
-float DataManager::miningGoldRobotValueFunc(int32_t level) { return Whole(level); }
-float DataManager::miningDiamondRobotValueFunc(int32_t level) { return Whole(level + 1); }
+float DataManager::miningGoldRobotValueFunc(int32_t level) { return Whole(1, level, 0); }
+float DataManager::miningDiamondRobotValueFunc(int32_t level) { return Whole(1, level, 1); }
 float DataManager::miningMovingSpeedValueFunc(int32_t level) { return 2 + 0.35f * level; }
 float DataManager::miningMineralValueValueFunc(int32_t level) { return 1 + 0.3f * level; }
-float DataManager::diamondAutoSpawnerWaveDiamondBaseValueValueFunc(int32_t level) { return Whole(level); }
-float DataManager::diamondAutoSpawnerSpawnerCountValueFunc(int32_t level) { return Whole(level + 1); }
+float DataManager::diamondAutoSpawnerWaveDiamondBaseValueValueFunc(int32_t level) { return Whole(1, level, 0); }
+float DataManager::diamondAutoSpawnerSpawnerCountValueFunc(int32_t level) { return Whole(1, level, 1); }
 
-int32_t DataManager::gunSpeedPrice() { return 2 * gunSpeedLevel + 1; }
-int32_t DataManager::gunDamagePrice() { return 2 * gunDamageLevel + 2; }
-int32_t DataManager::gunSplitPrice() { return 10 * gunSplitLevel + 10; }
-int32_t DataManager::gunRangePrice() { return 2 * gunRangeLevel + 1; }
-int32_t DataManager::gunCountPrice() { return 30 * gunCountLevel + 30; }
-int32_t DataManager::gunPenetratePrice() { return 100 * gunPenetrateLevel + 100; }
-int32_t DataManager::gunCatapultPrice() { return 100 * gunCatapultLevel + 150; }
-int32_t DataManager::missileSpeedPrice() { return 6 * missileSpeedLevel + 20; }
-int32_t DataManager::missileDamagePrice() { return 6 * missileDamageLevel + 20; }
-int32_t DataManager::missileRadiusPrice() { return 6 * missileRadiusLevel + 20; }
-int32_t DataManager::missileCountPrice() { return 40 * missileCountLevel + 120; }
-int32_t DataManager::laserCountPrice() { return 80 * laserCountLevel + 160; }
-int32_t DataManager::laserSpeedPrice() { return 8 * laserSpeedLevel + 40; }
-int32_t DataManager::laserLengthPrice() { return 8 * laserLengthLevel + 44; }
-int32_t DataManager::laserDamagePrice() { return 8 * laserDamageLevel + 38; }
-int32_t DataManager::lightningSpeedPrice() { return 4 * lightningSpeedLevel + 12; }
-int32_t DataManager::lightningLengthPrice() { return 4 * lightningLengthLevel + 12; }
-int32_t DataManager::lightningDamagePrice() { return 4 * lightningDamageLevel + 12; }
-int32_t DataManager::teslaTowerSpeedPrice() { return 20 * teslaTowerSpeedLevel + 30; }
-int32_t DataManager::teslaTowerLengthPrice() { return 20 * teslaTowerLengthLevel + 35; }
-int32_t DataManager::teslaTowerDamagePrice() { return 20 * teslaTowerDamageLevel + 30; }
-int32_t DataManager::teslaTowerTriggerAgainPrice() { return 20 * teslaTowerTriggerAgainLevel + 34; }
-int32_t DataManager::baseLifeMaxPrice() { return 6 * baseLifeMaxLevel + 3; }
-int32_t DataManager::baseLifeRestorePrice() { return 3 * baseLifeRestoreLevel + 5; }
-int32_t DataManager::baseDiamondsResetPrice() { return baseDiamondsResetLevel + 1; }
-int32_t DataManager::baseRelicChooseCountPrice() { return 10 * baseRelicChooseCountLevel + 20; }
-int32_t DataManager::baseDiamondKeepPercentPrice() { return 10 * baseDiamondKeepPercentLevel + 10; }
-int32_t DataManager::baseIntervalBetweenWavesPrice() { return 10 * baseIntervalBetweenWavesLevel + 20; }
-int32_t DataManager::baseWaveSkipperPrice() { return 100 * baseWaveSkipperLevel + 100; }
+int32_t DataManager::gunSpeedPrice() { return Price(2, gunSpeedLevel, 1); }
+int32_t DataManager::gunDamagePrice() { return Price(2, gunDamageLevel, 2); }
+int32_t DataManager::gunSplitPrice() { return Price(10, gunSplitLevel, 10); }
+int32_t DataManager::gunRangePrice() { return Price(2, gunRangeLevel, 1); }
+int32_t DataManager::gunCountPrice() { return Price(30, gunCountLevel, 30); }
+int32_t DataManager::gunPenetratePrice() { return Price(100, gunPenetrateLevel, 100); }
+int32_t DataManager::gunCatapultPrice() { return Price(100, gunCatapultLevel, 150); }
+int32_t DataManager::missileSpeedPrice() { return Price(6, missileSpeedLevel, 20); }
+int32_t DataManager::missileDamagePrice() { return Price(6, missileDamageLevel, 20); }
+int32_t DataManager::missileRadiusPrice() { return Price(6, missileRadiusLevel, 20); }
+int32_t DataManager::missileCountPrice() { return Price(40, missileCountLevel, 120); }
+int32_t DataManager::laserCountPrice() { return Price(80, laserCountLevel, 160); }
+int32_t DataManager::laserSpeedPrice() { return Price(8, laserSpeedLevel, 40); }
+int32_t DataManager::laserLengthPrice() { return Price(8, laserLengthLevel, 44); }
+int32_t DataManager::laserDamagePrice() { return Price(8, laserDamageLevel, 38); }
+int32_t DataManager::lightningSpeedPrice() { return Price(4, lightningSpeedLevel, 12); }
+int32_t DataManager::lightningLengthPrice() { return Price(4, lightningLengthLevel, 12); }
+int32_t DataManager::lightningDamagePrice() { return Price(4, lightningDamageLevel, 12); }
+int32_t DataManager::teslaTowerSpeedPrice() { return Price(20, teslaTowerSpeedLevel, 30); }
+int32_t DataManager::teslaTowerLengthPrice() { return Price(20, teslaTowerLengthLevel, 35); }
+int32_t DataManager::teslaTowerDamagePrice() { return Price(20, teslaTowerDamageLevel, 30); }
+int32_t DataManager::teslaTowerTriggerAgainPrice() { return Price(20, teslaTowerTriggerAgainLevel, 34); }
+int32_t DataManager::baseLifeMaxPrice() { return Price(6, baseLifeMaxLevel, 3); }
+int32_t DataManager::baseLifeRestorePrice() { return Price(3, baseLifeRestoreLevel, 5); }
+int32_t DataManager::baseDiamondsResetPrice() { return Price(1, baseDiamondsResetLevel, 1); }
+int32_t DataManager::baseRelicChooseCountPrice() { return Price(10, baseRelicChooseCountLevel, 20); }
+int32_t DataManager::baseDiamondKeepPercentPrice() { return Price(10, baseDiamondKeepPercentLevel, 10); }
+int32_t DataManager::baseIntervalBetweenWavesPrice() { return Price(10, baseIntervalBetweenWavesLevel, 20); }
+int32_t DataManager::baseWaveSkipperPrice() { return Price(100, baseWaveSkipperLevel, 100); }
 int32_t DataManager::baseSetSailPrice() { return 10000; }
-int32_t DataManager::miningSpeedPrice() { return 3 * miningSpeedLevel + 2; }
-int32_t DataManager::miningGoldRobotPrice() { return 10 * miningGoldRobotLevel + 7; }
-int32_t DataManager::miningDiamondRobotPrice() { return 3 * miningDiamondRobotLevel * miningDiamondRobotLevel + 12; }
-int32_t DataManager::miningMovingSpeedPrice() { return 15 * miningMovingSpeedLevel + 15; }
-int32_t DataManager::miningMineralValuePrice() { return 15 * miningMineralValueLevel + 20; }
+int32_t DataManager::miningSpeedPrice() { return Price(3, miningSpeedLevel, 2); }
+int32_t DataManager::miningGoldRobotPrice() { return Price(10, miningGoldRobotLevel, 7); }
+int32_t DataManager::miningDiamondRobotPrice()
+{
+    return Saturated(3.0 * miningDiamondRobotLevel * miningDiamondRobotLevel + 12);
+}
+int32_t DataManager::miningMovingSpeedPrice() { return Price(15, miningMovingSpeedLevel, 15); }
+int32_t DataManager::miningMineralValuePrice() { return Price(15, miningMineralValueLevel, 20); }
 int32_t DataManager::diamondAutoSpawnerWaveDiamondBaseValuePrice()
 {
-    return 30 * diamondAutoSpawnerWaveDiamondBaseValueLevel + 15;
+    return Price(30, diamondAutoSpawnerWaveDiamondBaseValueLevel, 15);
 }
-int32_t DataManager::diamondAutoSpawnerSpawnerCountPrice() { return 300 * diamondAutoSpawnerSpawnerCountLevel + 200; }
+int32_t DataManager::diamondAutoSpawnerSpawnerCountPrice()
+{
+    return Price(300, diamondAutoSpawnerSpawnerCountLevel, 200);
+}
 int32_t DataManager::miningIgnoreMonsterPrice() { return 200; }

@@ -69,6 +69,11 @@ public:
     static inline int32_t diamondAutoSpawnerWaveDiamondBaseValueLevel = 0;
     static inline int32_t diamondAutoSpawnerSpawnerCountLevel = 0;
 
+    // The highest level a counter can reach or load with: far above any node's maximum, and low
+    // enough that every price and value stays exact. Loaded levels outside 0..maxLevel and
+    // negative diamond counts are logged and clamped.
+    static constexpr int32_t maxLevel = 10000;
+
     // Fixed prices of the weapon unlocks; authored balance, not saved.
     static inline int32_t weaponGunPrice = 10;
     static inline int32_t weaponLightningPrice = 20;
@@ -85,15 +90,21 @@ public:
     static float getCurrentValueByString(std::string_view key);
     static float getNextValueByString(std::string_view key);
     static int32_t getPriceByString(std::string_view key);
-    // Raises the key's level by 1 if it has one, then sets its unlock flag if it has one. Not saved.
+    // Raises the key's level by 1 if it has one (not past maxLevel), then sets its unlock flag if
+    // it has one. Not saved.
     static void UpgradeLevel(std::string_view key);
     // The key's unlock flag; true for keys without one.
     static bool getWeaponUnlockedStateByString(std::string_view key);
 
-    // Reads "player.fun"; a missing or foreign file changes nothing. Weapon prices are untouched.
+    // Reads "player.fun" (or its backup). When neither can be read, the catalogue goes back to
+    // the last one saved or loaded in this run (the initial values before any), so a reload
+    // always drops the levels bought with gold. Weapon prices are untouched.
     static void LoadData();
-    // Writes "player.fun" from the current fields.
+    // Writes "player.fun" from the current fields; they become the last good catalogue even when
+    // the write fails.
     static void SaveData();
+    // Makes the current fields the catalogue that LoadData falls back to.
+    static void RememberAsLastGood();
     // Every level 0, every flag false but the gun's, both diamond counters 0, then saves.
     // gameModeIndex and the weapon prices keep their values.
     static void ResetData();

@@ -2,6 +2,9 @@
 
 #include "battle/MonsterManager.h"
 #include "panels/SettleMentPanel.h"
+#include "core/GameSpeedManager.h"
+#include "economy/UpdateManager.h"
+#include "mining/Robot.h"
 #include "platform/GameObject.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -11,6 +14,9 @@
 
 void GameManager::Awake()
 {
+    // The tree controller loads the catalogue when it is created: wake it now if it is hidden.
+    if (UpdateManager* tree = updateManager.get())
+        tree->gameObject().SetActive(true);
     instance = this;
     if (thisGameState != GameState::updateTest)
         return;
@@ -18,6 +24,8 @@ void GameManager::Awake()
         director->gameObject().SetActive(false);
     if (auto* gun = FindObjectOfType<GunController>())
         gun->gameObject().SetActive(false);
+    if (auto* robot = FindObjectOfType<Robot>())
+        robot->gameObject().SetActive(false);
 }
 
 void GameManager::OnDestroy()
@@ -29,16 +37,40 @@ void GameManager::OnDestroy()
 void GameManager::GameRoundBegin()
 {
     thisGameState = GameState::playing;
+    // Stand-in for the main canvas's start of a landing: the speed buttons appear.
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->ShowSpeedChanger();
+        speed->UpdateTimeText();
+    }
     if (MonsterManager::instance)
         MonsterManager::instance->ResetData();
+    if (UpdateManager::instance)
+        UpdateManager::instance->BecomeTemporaryUpgrade();
 }
 
 void GameManager::GameOver()
 {
     thisGameState = GameState::gameOver;
+    // The reload drops the levels bought with gold, so the kept diamonds use the saved level.
+    if (UpdateManager* tree = UpdateManager::instance) {
+        tree->HidePanel();
+        tree->GetBaseData();
+    }
+    // Normal speed without refreshing the label; hiding the buttons stands in for the main
+    // canvas's end of a landing.
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->thisGameSpeedState = GameSpeedState::Normal;
+        speed->HideSpeedChanger();
+    }
     Time::SetTimeScale(1);
     if (SettleMentPanel::instance)
         SettleMentPanel::instance->ShowSettleMent();
+}
+
+void GameManager::MotherShipSetSail()
+{
+    if (UpdateManager::instance)
+        UpdateManager::instance->HidePanel();
 }
 
 void GameManager::ShipLunch()

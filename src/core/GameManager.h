@@ -2,6 +2,9 @@
 
 #include "core/GameState.h"
 #include "platform/Component.h"
+#include "platform/Handle.h"
+
+class UpdateManager;
 
 // Holds the game state that every other part consults and runs the few transitions between the
 // mother ship in space, a landing (a "round") and the end of a landing, each by setting the state
@@ -12,6 +15,8 @@ public:
 
     // The scene authors inSpace: no battle runs until the first landing.
     GameState thisGameState = GameState::playing;
+    // The upgrade tree controller, woken at creation so the catalogue is loaded first.
+    Handle<UpdateManager> updateManager;
 
     // Registers; in the upgrade-tree test set-up also switches the battle machinery off.
     void Awake() override;
@@ -21,6 +26,8 @@ public:
     void GameRoundBegin();
     // The base has been destroyed.
     void GameOver();
+    // Buying "baseSetSail": the tree closes (the mother ship's departure follows in space).
+    void MotherShipSetSail();
     // The child ship leaves the planet.
     void ShipLunch();
     // The game-over panel's button: the ship is back with the mother ship at once and the

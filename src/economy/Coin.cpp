@@ -1,6 +1,7 @@
 #include "economy/Coin.h"
 
 #include "economy/CoinsManager.h"
+#include "options/AudioManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -32,6 +33,7 @@ void Coin::FixedUpdate()
     if (distance >= arriveDistance)
         return;
     Destroy(gameObject());
+    AudioManager::PlayClip("coin");
     if (CoinsManager::instance) {
         CoinsManager::instance->AddMoney(1);
     } else if (!missingLedgerLogged) {

@@ -1,6 +1,8 @@
 #include "economy/CoinsManager.h"
 
 #include "core/DataManager.h"
+#include "economy/DataManagerShower.h"
+#include "economy/UpdateManager.h"
 #include "space/ChildShip.h"
 #include "space/SpaceRoot.h"
 
@@ -9,6 +11,32 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+
+namespace {
+
+// Lets the open upgrade tree follow the money.
+void RefreshTree()
+{
+    if (UpdateManager::instance)
+        UpdateManager::instance->UpdateCurrentShowContainers();
+}
+
+// Re-lays out the shown nodes after the catalogue was reset.
+void RelayTree()
+{
+    if (UpdateManager::instance)
+        UpdateManager::instance->ShowAllShowingContainerBase();
+}
+
+void ResetCatalogue()
+{
+    if (DataManagerShower::instance)
+        DataManagerShower::instance->ResetData();
+    else
+        DataManager::ResetData();
+}
+
+} // namespace
 
 void CoinsManager::UpdateText()
 {
@@ -22,6 +50,7 @@ void CoinsManager::AddMoney(int32_t value)
 {
     coinCount += value;
     UpdateText();
+    RefreshTree();
 }
 
 void CoinsManager::SpentMoney(int32_t value)
@@ -46,6 +75,7 @@ void CoinsManager::SpentDiamondPermanent(int32_t value)
 {
     motherShipDiamondCount -= value;
     UpdateText();
+    RefreshTree();
     SaveDiamondData();
 }
 
@@ -55,6 +85,7 @@ void CoinsManager::AddTestDiamondPermanent(int32_t value)
     const int64_t sum = static_cast<int64_t>(motherShipDiamondCount) + value;
     motherShipDiamondCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     UpdateText();
+    RefreshTree();
     SaveDiamondData();
 }
 
@@ -83,14 +114,16 @@ void CoinsManager::ResetButtonClick()
     motherShipDiamondCount = 0;
     diamondsInventoryCount = 0;
     UpdateText();
-    DataManager::ResetData();
+    ResetCatalogue();
+    RelayTree();
 }
 
 void CoinsManager::DiamondsReset()
 {
     motherShipDiamondCount = diamondsInventoryCount;
     UpdateText();
-    DataManager::ResetData();
+    ResetCatalogue();
+    RelayTree();
     // The catalogue reset wrote 0 diamonds; the refund is saved now so that quitting before the
     // next purchase cannot lose it.
     SaveDiamondData();
@@ -101,8 +134,15 @@ void CoinsManager::MoveDiamondsToMotherShip()
     if (transferSequence != 0)
         StopSequence(transferSequence);
     transferSequence = StartSequence(TransferDiamonds());
-    // Levels bought with gold end with the landing: reload the saved levels before the save
-    // below, so the transfer can never make them permanent.
+    // Levels bought with gold end with the landing: the permanent switch reloads the saved levels
+    // before the save below, so the transfer can never make them permanent.
+    if (UpdateManager::instance)
+        UpdateManager::instance->ShowAllUpdateContainerBasesWithDiamondPrice();
+    SaveTransferredDiamonds();
+}
+
+void CoinsManager::SaveTransferredDiamonds()
+{
     DataManager::LoadData();
     SaveDiamondData();
 }
@@ -119,6 +159,7 @@ void CoinsManager::TransferStep(int32_t amount)
     motherShipDiamondCount += amount;
     diamondsInventoryCount += amount;
     UpdateText();
+    RefreshTree();
 }
 
 Sequence CoinsManager::TransferDiamonds()
@@ -136,9 +177,9 @@ Sequence CoinsManager::TransferDiamonds()
         }
     }
     transferSequence = 0;
-    // Everything has arrived: the mother ship's store is saved whole before the ship may leave.
-    if (total > 0)
-        SaveDiamondData();
+    // Everything moved after the first step is saved now, so quitting after an arrival loses
+    // nothing.
+    SaveTransferredDiamonds();
     if (SpaceRoot::instance)
         SpaceRoot::instance->ShipReady();
 }

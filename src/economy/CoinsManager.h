@@ -59,6 +59,8 @@ public:
 private:
     Sequence TransferDiamonds();
     void TransferStep(int32_t amount);
+    // Saves the counters with the saved levels only (the catalogue is reloaded first).
+    void SaveTransferredDiamonds();
 
     SequenceId transferSequence = 0;
 };

@@ -1,12 +1,23 @@
 #include "options/OptionsManager.h"
 
+#include "core/GameSpeedManager.h"
+#include "economy/ContainerBase.h"
+#include "options/LanguageManager.h"
+#include "options/TextLoader.h"
 #include "persistence/SaveSystem.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
+
+// Names the file, so that a player who edited it knows where to look.
+void OptionWarning(const std::string& what)
+{
+    LogError(SaveSystem::PathOf(SaveSystem::optionsDataFile) + ": " + what);
+}
 
 // A stored value that the game never writes (only a damaged or edited file holds one) falls back
 // to its default, so no reader ever sees a language without labels or a camera of size 0.
@@ -14,7 +25,7 @@ int32_t CheckedLanguage(int32_t index)
 {
     if (index >= 0 && index < OptionsManager::languageCount)
         return index;
-    LogError("saved language " + std::to_string(index) + " does not exist; using the default language");
+    OptionWarning("saved language " + std::to_string(index) + " does not exist; using the default language");
     return OptionsManager::defaultLanguageIndex;
 }
 
@@ -22,7 +33,7 @@ float CheckedVolume(float volume)
 {
     if (std::isfinite(volume) && volume >= 0 && volume <= 1)
         return volume;
-    LogError("saved sound volume is outside 0 to 1; using the default volume");
+    OptionWarning("saved sound volume is outside 0 to 1; using the default volume");
     return OptionsManager::defaultAudioVolumeValue;
 }
 
@@ -30,7 +41,7 @@ float CheckedViewRange(float viewRange)
 {
     if (std::isfinite(viewRange) && viewRange > 0)
         return viewRange;
-    LogError("saved view range is not a positive number; using the default view range");
+    OptionWarning("saved view range is not a positive number; using the default view range");
     return OptionsManager::defaultViewRangeValue;
 }
 
@@ -69,7 +80,25 @@ void OptionsManager::ResetData()
     SaveData();
 }
 
+void OptionsManager::LanguageButtonClick(int _languageIndex)
+{
+    if (!LanguageManager::LanguageName(_languageIndex)) {
+        LogError("language button " + std::to_string(_languageIndex) + " has no language; ignored");
+        return;
+    }
+    LogInfo("change language");
+    languageIndex = _languageIndex;
+    SaveData();
+    LanguageManager::GetLanguage();
+    TextLoader::RefreshAll(scene());
+    for (ContainerBase* node : scene().FindObjectsOfType<ContainerBase>(true))
+        node->LoadData();
+    if (GameSpeedManager::instance)
+        GameSpeedManager::instance->UpdateTimeText();
+}
+
 void OptionsManager::Awake()
 {
     LoadData();
+    LanguageManager::GetLanguage();
 }

@@ -34,7 +34,11 @@ public:
     static void SaveData();
     // Writes the defaults, then saves.
     static void ResetData();
+    // A language button: stores the language and relabels every keyed text of the scene, the
+    // upgrade nodes and the speed label in the same frame. An index without a language is
+    // ignored (logged).
+    void LanguageButtonClick(int _languageIndex);
 
-    // Loads the options.
+    // Loads the options and selects their language.
     void Awake() override;
 };

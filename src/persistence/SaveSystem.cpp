@@ -1,13 +1,8 @@
 #include "persistence/SaveSystem.h"
 
+#include "persistence/SaveFile.h"
 #include "platform/Application.h"
-#include "platform/AtomicFile.h"
 #include "platform/Log.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -20,6 +15,14 @@ std::optional<Data> AsData(std::optional<NrbfRecord> record)
     if (!record)
         return std::nullopt;
     return Data(*record);
+}
+
+// What the game itself would save now: the members, in order and with their types, that a file
+// of this record is checked against.
+template <class Data>
+NrbfRecord ShapeOf()
+{
+    return Data().ToRecord();
 }
 
 } // namespace
@@ -43,28 +46,15 @@ bool SaveSystem::Save(std::string_view fileName, const NrbfRecord& record)
     std::string path = PathOf(fileName);
     if (path.empty())
         return false;
-    return AtomicFile::Write(path, NrbfWriter::Write(record));
+    return SaveFile(path).Save(record);
 }
 
-std::optional<NrbfRecord> SaveSystem::Load(std::string_view fileName, std::string_view className, bool logMissing)
+std::optional<NrbfRecord> SaveSystem::Load(std::string_view fileName, const NrbfRecord& shape, bool logMissing)
 {
     std::string path = PathOf(fileName);
     if (path.empty())
         return std::nullopt;
-    std::error_code error;
-    if (!std::filesystem::exists(path, error)) {
-        if (logMissing)
-            LogInfo("not file found");
-        return std::nullopt;
-    }
-    std::optional<std::vector<uint8_t>> bytes = AtomicFile::ReadAll(path);
-    if (!bytes)
-        return std::nullopt;
-    std::string whyNot;
-    std::optional<NrbfRecord> record = NrbfReader::Read(*bytes, className, &whyNot);
-    if (!record)
-        LogError(path + " holds no " + std::string(className) + " record (" + whyNot + "); treated as missing");
-    return record;
+    return SaveFile(path).Load(shape, logMissing);
 }
 
 bool SaveSystem::SaveGameData()
@@ -89,20 +79,20 @@ bool SaveSystem::SaveGameThroughData()
 
 std::optional<GameData> SaveSystem::LoadGameData()
 {
-    return AsData<GameData>(Load(gameDataFile, GameData::className, true));
+    return AsData<GameData>(Load(gameDataFile, ShapeOf<GameData>(), true));
 }
 
 std::optional<OptionsData> SaveSystem::LoadOptionsData()
 {
-    return AsData<OptionsData>(Load(optionsDataFile, OptionsData::className, false));
+    return AsData<OptionsData>(Load(optionsDataFile, ShapeOf<OptionsData>(), false));
 }
 
 std::optional<HistroryData> SaveSystem::LoadHistoryData()
 {
-    return AsData<HistroryData>(Load(historyDataFile, HistroryData::className, false));
+    return AsData<HistroryData>(Load(historyDataFile, ShapeOf<HistroryData>(), false));
 }
 
 std::optional<GamePlaythroughData> SaveSystem::LoadGamePlaythroughData()
 {
-    return AsData<GamePlaythroughData>(Load(gamePlaythroughDataFile, GamePlaythroughData::className, false));
+    return AsData<GamePlaythroughData>(Load(gamePlaythroughDataFile, ShapeOf<GamePlaythroughData>(), false));
 }

@@ -11,9 +11,11 @@
 #include <string_view>
 
 // The four save files in the per-user data directory, one MS-NRBF record each. A save builds a
-// fresh record from the owner's live values and replaces the whole file atomically; a load
-// returns the record or nothing, and the owner copies the values back. A missing, damaged or
-// foreign file (another class inside) loads as nothing. With no data directory, saving is off.
+// fresh record from the owner's live values and replaces the whole file atomically, keeping the
+// previous content as a backup; a load returns the record or nothing, and the owner copies the
+// values back. A missing file loads as nothing. A damaged or foreign file (another class
+// inside) is moved aside and its backup loads instead; an unreadable one is left alone and not
+// saved over this run (SaveFile). With no data directory, or a read-only one, saving is off.
 class SaveSystem {
 public:
     static constexpr std::string_view gameDataFile = "/player.fun";
@@ -21,7 +23,7 @@ public:
     static constexpr std::string_view historyDataFile = "/history.fun";
     static constexpr std::string_view gamePlaythroughDataFile = "/gamePlaythrough.fun";
 
-    // Each returns true when the file now holds the live values; a failed write is logged and
+    // Each returns true when the file now holds the live values; a failed or skipped write
     // leaves the previous file in place.
     static bool SaveGameData();
     static bool SaveOptionsData();
@@ -39,5 +41,5 @@ public:
 
 private:
     static bool Save(std::string_view fileName, const NrbfRecord& record);
-    static std::optional<NrbfRecord> Load(std::string_view fileName, std::string_view className, bool logMissing);
+    static std::optional<NrbfRecord> Load(std::string_view fileName, const NrbfRecord& shape, bool logMissing);
 };

@@ -42,7 +42,7 @@ const std::string& SdlPrefPath()
     return path;
 }
 
-// Creates the folder if needed and writes a probe file into it; the reason it failed, or "".
+// Creates the folder if needed; the reason it cannot hold saves at all, or "".
 std::string WhyUnusable(const fs::path& folder)
 {
     std::error_code error;
@@ -51,16 +51,23 @@ std::string WhyUnusable(const fs::path& folder)
         return "it cannot be created (" + error.message() + ")";
     if (!fs::is_directory(folder, error))
         return "it is not a folder";
+    return {};
+}
+
+// Writes a probe file into the folder and removes it again; the reason it failed, or "".
+std::string WhyNotWritable(const fs::path& folder)
+{
     fs::path probe = folder / ".motherlode-write-probe";
+    bool written = false;
     {
         std::ofstream out(probe, std::ios::binary | std::ios::trunc);
         out << "ok";
         out.flush();
-        if (!out)
-            return "files cannot be written in it";
+        written = static_cast<bool>(out);
     }
+    std::error_code error;
     fs::remove(probe, error);
-    return {};
+    return written ? std::string() : "files cannot be written in it";
 }
 
 }
@@ -78,6 +85,7 @@ std::string Application::persistentDataPath()
     persistentChecked = true;
     persistentWanted = wanted;
     persistentResolved.clear();
+    persistentWritable = false;
     if (wanted.empty())
         return persistentResolved;
     std::error_code error;
@@ -91,7 +99,17 @@ std::string Application::persistentDataPath()
         return persistentResolved;
     }
     persistentResolved = folder.string();
+    why = WhyNotWritable(folder);
+    persistentWritable = why.empty();
+    if (!persistentWritable)
+        LogError("the data folder \"" + folder.string() + "\" is read-only: " + why +
+                 "; the saves in it are read, but nothing is saved this run");
     return persistentResolved;
+}
+
+bool Application::persistentDataWritable()
+{
+    return !persistentDataPath().empty() && persistentWritable;
 }
 
 std::string Application::dataPath()
@@ -123,6 +141,7 @@ std::string Application::streamingAssetsPath()
 void Application::SetPersistentDataPath(const std::string& path)
 {
     persistentOverride = WithoutTrailingSlash(path);
+    persistentChecked = false;
 }
 
 void Application::SetDataPath(const std::string& path)

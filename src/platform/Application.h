@@ -7,12 +7,17 @@
 class Application {
 public:
     // The per-user data directory where saves live: --data-dir, else $MOTHERLODE_DATA_DIR,
-    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made.
+    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made or
+    // is not a folder. A folder that exists but takes no new files (read-only, full disk) is still
+    // returned, so the saves in it are read; persistentDataWritable() then says false.
     static std::string persistentDataPath();
+    // Whether files can be written in persistentDataPath(); false when there is none.
+    static bool persistentDataWritable();
     // The installed asset tree (resources, level file, text table).
     static std::string dataPath();
     // Files shipped beside the assets for direct reading ("StreamingAssets" under dataPath).
     static std::string streamingAssetsPath();
+    // Choosing the folder again checks it again, whether or not it changed.
     static void SetPersistentDataPath(const std::string& path);
     static void SetDataPath(const std::string& path);
 
@@ -39,4 +44,5 @@ private:
     static inline bool persistentChecked = false;
     static inline std::string persistentWanted;
     static inline std::string persistentResolved;
+    static inline bool persistentWritable = false;
 };

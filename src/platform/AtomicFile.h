@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 // Whole-file saves that a crash or a full disk cannot leave half written: the bytes go to a
@@ -15,12 +16,34 @@ public:
     // Save files are a few hundred bytes; anything far larger is not one of ours.
     static constexpr size_t maxReadBytes = size_t{1} << 20;
 
+    // What a read found. unreadable covers everything that is not about the content: permissions,
+    // I/O errors, something other than a regular file, links that lead nowhere or in a loop.
+    enum class ReadStatus { read, missing, unreadable, tooLarge };
+
+    struct Content {
+        ReadStatus status = ReadStatus::missing;
+        std::vector<uint8_t> bytes;
+        // Why the bytes are not there, for the caller's log line; "" when they are.
+        std::string reason;
+    };
+
     // True when the new content is in place. On failure logs a line naming the path and the
     // cause, removes the temporary file, leaves the old file untouched and returns false.
     static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+
+    // The file's bytes or why there are none; logs nothing, the caller decides what to say.
+    static Content Read(const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
 
     // The file's bytes; nothing when it is missing, unreadable, not a regular file or larger
     // than maxBytes. Only a missing file goes unlogged: it is the normal state of a fresh install.
     static std::optional<std::vector<uint8_t>> ReadAll(
         const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
+
+    // Renames from over to (same folder) and makes the rename durable. Logs and returns false
+    // when it fails; from is then untouched.
+    static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
+
+    // Removes the hidden temporary files that a save of target killed midway left beside it
+    // (".<name>.XXXXXX"); nothing else is touched. Returns how many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& target);
 };

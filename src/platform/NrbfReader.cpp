@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -12,20 +14,8 @@ namespace {
 // and a one-byte value. Bounds the member count by the bytes present before anything is reserved.
 constexpr size_t minBytesPerMember = 4;
 
-// A name from the file as it may appear in a log line: short, printable, quoted.
-std::string Quoted(std::string_view name)
-{
-    constexpr size_t maxShown = 48;
-    std::string shown = "\"";
-    for (char c : name.substr(0, maxShown))
-        shown += (c >= 0x20 && c < 0x7F) ? c : '?';
-    if (name.size() > maxShown)
-        shown += "...";
-    return shown + "\"";
-}
-
 // Reads little-endian fields front to back; every read checks the bytes left and the first
-// failure stops the cursor with a reason naming the field and the offset.
+// failure stops the cursor with a reason naming the field and the offset of its first byte.
 class Cursor {
 public:
     explicit Cursor(std::span<const uint8_t> bytes)
@@ -37,15 +27,21 @@ public:
     const std::string& Reason() const { return reason; }
     size_t Left() const { return bytes.size() - offset; }
 
-    bool Fail(const std::string& why)
+    size_t Offset() const { return offset; }
+
+    // Fails at the start of the field read last.
+    bool Fail(const std::string& why) { return FailAt(fieldStart, why); }
+
+    bool FailAt(size_t at, const std::string& why)
     {
         if (reason.empty())
-            reason = why + " at byte " + std::to_string(offset);
+            reason = why + " at byte " + std::to_string(at);
         return false;
     }
 
     bool Byte(uint8_t& value, const char* what)
     {
+        fieldStart = offset;
         if (Failed() || Left() < 1)
             return Fail(std::string("data ends inside the ") + what);
         value = bytes[offset++];
@@ -54,6 +50,7 @@ public:
 
     bool Int32(int32_t& value, const char* what)
     {
+        fieldStart = offset;
         if (Failed() || Left() < 4)
             return Fail(std::string("data ends inside the ") + what);
         uint32_t bits = 0;
@@ -89,19 +86,20 @@ public:
     // stays a view into the input.
     bool String(std::string_view& text, const char* what)
     {
+        const size_t start = offset;
         uint32_t length = 0;
         for (int group = 0;; ++group) {
             uint8_t part = 0;
             if (!Byte(part, what))
                 return false;
             if (group == 4 && part > 0x07)
-                return Fail(std::string("length of the ") + what + " exceeds 2^31 - 1");
+                return FailAt(start, std::string("length of the ") + what + " exceeds 2^31 - 1");
             length |= static_cast<uint32_t>(part & 0x7F) << (7 * group);
             if ((part & 0x80) == 0)
                 break;
         }
         if (length > Left())
-            return Fail(std::string("length of the ") + what + " (" + std::to_string(length) + ") exceeds the "
+            return FailAt(start, std::string("length of the ") + what + " (" + std::to_string(length) + ") exceeds the "
                 + std::to_string(Left()) + " bytes left");
         text = std::string_view(reinterpret_cast<const char*>(bytes.data() + offset), length);
         offset += length;
@@ -111,6 +109,7 @@ public:
 private:
     std::span<const uint8_t> bytes;
     size_t offset = 0;
+    size_t fieldStart = 0;
     std::string reason;
 };
 
@@ -121,8 +120,8 @@ bool ReadValue(Cursor& in, NrbfRecord::Member& member)
         if (!in.Byte(flag, "Boolean value"))
             return false;
         if (flag > 1)
-            return in.Fail(
-                "Boolean value " + std::to_string(flag) + " of " + Quoted(member.name) + " is neither 0 nor 1");
+            return in.Fail("Boolean value " + std::to_string(flag) + " of " + NrbfReader::Quoted(member.name)
+                + " is neither 0 nor 1");
         member.value = flag == 1;
         return true;
     }
@@ -163,19 +162,23 @@ bool ReadStream(Cursor& in, NrbfRecord& record)
     record.className = std::string(className);
     record.libraryName = std::string(libraryName);
     record.members.resize(static_cast<size_t>(memberCount));
-    std::vector<std::string_view> names;
+    // Each name with the offset it starts at, so that a repeated name is reported where it repeats.
+    std::vector<std::pair<std::string_view, size_t>> names;
     names.reserve(record.members.size());
     for (NrbfRecord::Member& member : record.members) {
+        const size_t at = in.Offset();
         std::string_view name;
         if (!in.String(name, "member name"))
             return false;
         member.name = std::string(name);
-        names.push_back(name);
+        names.emplace_back(name, at);
     }
     std::sort(names.begin(), names.end());
-    auto twice = std::adjacent_find(names.begin(), names.end());
+    auto twice = std::adjacent_find(
+        names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first == b.first; });
     if (twice != names.end())
-        return in.Fail("member name " + Quoted(*twice) + " appears twice");
+        return in.FailAt(
+            std::next(twice)->second, "member name " + NrbfReader::Quoted(twice->first) + " appears twice");
     for (size_t i = 0; i < record.members.size(); ++i) {
         if (!in.Expect(NrbfFormat::binaryTypePrimitive, "primitive binary type"))
             return false;
@@ -196,7 +199,7 @@ bool ReadStream(Cursor& in, NrbfRecord& record)
             member.value = 0.0f;
             break;
         default:
-            return in.Fail("primitive type " + std::to_string(primitiveType) + " of " + Quoted(member.name)
+            return in.Fail("primitive type " + std::to_string(primitiveType) + " of " + NrbfReader::Quoted(member.name)
                 + " is not Boolean, Int32 or Single");
         }
     }
@@ -211,10 +214,30 @@ bool ReadStream(Cursor& in, NrbfRecord& record)
     if (!in.Expect(NrbfFormat::recordMessageEnd, "message end record"))
         return false;
     if (in.Left() != 0)
-        return in.Fail(std::to_string(in.Left()) + " bytes follow the message end");
+        return in.FailAt(in.Offset(), std::to_string(in.Left()) + " bytes follow the message end");
     return true;
 }
 
+}
+
+std::string NrbfReader::Quoted(std::string_view name)
+{
+    constexpr size_t maxShown = 48;
+    constexpr char hex[] = "0123456789abcdef";
+    std::string shown = "\"";
+    for (char c : name.substr(0, maxShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+            shown += c;
+        } else {
+            shown += "\\x";
+            shown += hex[byte >> 4];
+            shown += hex[byte & 0x0F];
+        }
+    }
+    if (name.size() > maxShown)
+        shown += "...";
+    return shown + "\"";
 }
 
 std::optional<NrbfRecord> NrbfReader::Read(std::span<const uint8_t> bytes, std::string* whyNot)

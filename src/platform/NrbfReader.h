@@ -28,4 +28,8 @@ public:
     // As Read, and also "no record" when the file holds an object of another class.
     static std::optional<NrbfRecord> Read(
         std::span<const uint8_t> bytes, std::string_view expectedClassName, std::string* whyNot = nullptr);
+
+    // A name from a save file as it may go into a log line: quoted, at most 48 bytes, and every
+    // byte outside printable ASCII (and the quote and backslash) written as \xNN.
+    static std::string Quoted(std::string_view name);
 };

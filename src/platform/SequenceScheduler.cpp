@@ -69,7 +69,8 @@ void SequenceScheduler::Tick()
         if (entries[i].stopped)
             continue;
         Component* owner = entries[i].owner.get();
-        if (!owner || !owner->gameObject().activeInHierarchy()) {
+        // A destroyed object is not stepped again, although it lives until the frame ends.
+        if (!owner || !owner->gameObject().activeInHierarchy() || owner->gameObject().IsDestroyed()) {
             StopEntry(entries[i]);
             continue;
         }
@@ -124,7 +125,8 @@ void SequenceScheduler::TickInvokes()
     for (size_t i = 0; i < delayed.size(); ++i) {
         if (delayed[i].cancelled)
             continue;
-        if (!delayed[i].owner) {
+        const Component* owner = delayed[i].owner.get();
+        if (!owner || owner->gameObject().IsDestroyed()) {
             delayed[i].cancelled = true;
             continue;
         }

@@ -14,8 +14,8 @@ using SequenceId = unsigned long;
 
 // Runs the timed sequences and delayed calls of one scene, once per frame after the frame steps.
 // A sequence ends with its owner's object being hidden or destroyed; a delayed call only with
-// its owner's destruction. Stopping the sequence that is running right now is safe: it is
-// removed when it next suspends.
+// its owner's destruction. Destroyed means marked: neither runs again in the rest of that frame.
+// Stopping the sequence that is running right now is safe: it is removed when it next suspends.
 class SequenceScheduler {
 public:
     SequenceScheduler() = default;

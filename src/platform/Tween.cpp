@@ -88,7 +88,8 @@ bool Tween::Step(float scaledDelta, float unscaledDelta)
 {
     if (!active)
         return false;
-    if (!target) {
+    // A destroyed target ends the tween at once, without its callback, as its removal would.
+    if (!target || target->IsDestroyed()) {
         active = false;
         return false;
     }

@@ -31,8 +31,9 @@ enum class Ease {
 float EaseValue(Ease ease, float t);
 
 // One running animation: a setter called with the eased progress every frame until the duration
-// has passed. The target object is held weakly; when it is gone the tween ends without calling
-// its completion callback. Created by the Tweens functions, run by the scene's TweenManager.
+// has passed. The target object is held weakly; once it is destroyed the tween ends without
+// calling its completion callback. Created by the Tweens functions, run by the scene's
+// TweenManager.
 class Tween {
 public:
     using Setter = std::function<void(float eased)>;

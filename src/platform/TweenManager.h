@@ -10,7 +10,8 @@ class GameObject;
 // Runs the tweens of one scene once per frame, after the sequences and before LateUpdate.
 // A tween advances from the first tween step after its creation; one created during this step
 // (in a completion callback) starts with the next frame. Callbacks may create and kill tweens.
-// Tweens on a hidden object keep running; they end with the object's removal.
+// Tweens on a hidden object keep running; they end, without their callbacks, as soon as the
+// object is destroyed.
 class TweenManager {
 public:
     TweenManager() = default;

@@ -2,11 +2,14 @@
 
 #include "core/DataManager.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Mathf.h"
 #include "platform/Scene.h"
 #include "weapons/GunController.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 void WeaponsManager::Awake()
 {
@@ -36,7 +39,11 @@ void WeaponsManager::GetWeapons()
         return;
     GameObject& prefabObject = prefab->gameObject();
     if (DataManager::weaponGunUnlocked) {
-        const int n = static_cast<int>(DataManager::getCurrentValueByString("gunCount"));
+        const float wanted = DataManager::getCurrentValueByString("gunCount");
+        const int n = wanted > maxGunCount ? maxGunCount : static_cast<int>(wanted);
+        if (wanted > maxGunCount)
+            LogError("gunCount " + std::to_string(static_cast<int64_t>(wanted))
+                + " is more than the ring holds; building " + std::to_string(maxGunCount) + " guns");
         prefabObject.SetActive(true);
         for (int i = 0; i < n; ++i) {
             GameObject& gun = Instantiate(prefabObject, &transform());

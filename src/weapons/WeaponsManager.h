@@ -15,6 +15,9 @@ public:
 
     // Radius of the ring of guns around the manager, in its local units.
     static constexpr float gunRingRadius = 0.4f;
+    // The most guns the ring holds, whatever the "gunCount" level: well above what the upgrade
+    // tree sells, so only a level set by hand reaches it.
+    static constexpr int maxGunCount = 64;
 
     // The authored gun every gun is copied from; it stays hidden.
     Handle<GunController> gunControllerPrefab;
@@ -24,7 +27,8 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Destroys the guns and creates "gunCount" new ones on the ring, the first at 135 degrees.
+    // Destroys the guns and creates "gunCount" new ones (at most maxGunCount) on the ring, the
+    // first at 135 degrees.
     void GetWeapons();
     // Every weapon re-reads its catalogue values.
     void UpdateWeaponDatas();

@@ -14,6 +14,16 @@ protected:
         Application::SetDeveloperMode(false);
         LandingFixture::TearDown();
     }
+
+    void PressD()
+    {
+        Input::PressKey(KeyCode::D);
+        runtime->Frame(frame);
+        Input::NextFrame();
+        Input::ReleaseKey(KeyCode::D);
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
 };
 
 TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)
@@ -146,14 +156,40 @@ TEST_F(BaseTest, KeyDDestroysTheBaseOnlyWithTheDeveloperSwitch)
         SCOPED_TRACE(developer ? "--dev" : "a player's game");
         Application::SetDeveloperMode(developer);
         Land();
-        Input::PressKey(KeyCode::D);
-        runtime->Frame(frame);
-        Input::NextFrame();
-        Input::ReleaseKey(KeyCode::D);
-        runtime->Frame(frame);
+        PressD();
         EXPECT_EQ(GameManager::instance->thisGameState, developer ? GameState::gameOver : GameState::playing);
         EXPECT_EQ(static_cast<bool>(Base::instance->baseDestroyedRuin), developer);
     }
+}
+
+TEST_F(BaseTest, ASecondDefeatTakesNoMoreDiamonds)
+{
+    Application::SetDeveloperMode(true);
+    Land();
+    CoinsManager& ledger = *CoinsManager::instance;
+    ledger.diamondCount = 8;
+    PressD();
+    ASSERT_EQ(ledger.diamondCount, 4);
+    Handle<GameObject> ruin = Base::instance->baseDestroyedRuin;
+    PressD();
+    Base::instance->Dead();
+    EXPECT_EQ(ledger.diamondCount, 4) << "the carried diamonds were halved again";
+    EXPECT_TRUE(ruin) << "the first ruin stays";
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+}
+
+TEST_F(BaseTest, TheShipInSpaceCannotBeDestroyed)
+{
+    Application::SetDeveloperMode(true);
+    Load();
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    CoinsManager::instance->diamondCount = 8;
+    PressD();
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    EXPECT_EQ(CoinsManager::instance->diamondCount, 8);
+    EXPECT_FALSE(Base::instance->baseDestroyedRuin);
+    EXPECT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 3))
+        << "the landing still begins";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "battle/LevelManager.h"
 #include "battle/Monster.h"
-#include "../content/LandingFixture.h"
+#include "LevelFileFixture.h"
 #include "platform/Mathf.h"
 
 #include <cmath>
@@ -8,48 +8,6 @@
 #include <vector>
 
 namespace {
-
-// Level files come from tests/fixtures/levels (resource names "levels/<file>"), beside the game's
-// own assets: the data folder is a temporary tree linking both.
-class LevelFileTest : public LandingFixture {
-protected:
-    void SetUp() override
-    {
-        LandingFixture::SetUp();
-        dataDir = saveDir / "data";
-        std::filesystem::create_directories(dataDir);
-        for (const auto& entry : std::filesystem::directory_iterator(Application::dataPath()))
-            std::filesystem::create_directory_symlink(entry.path(), dataDir / entry.path().filename());
-        std::filesystem::create_directory_symlink(std::filesystem::path(MOTHERLODE_FIXTURES) / "levels", dataDir / "levels");
-        Application::SetDataPath(dataDir.string());
-        Resources::Clear();
-    }
-    void TearDown() override
-    {
-        Application::SetDataPath("");
-        Resources::Clear();
-        LandingFixture::TearDown();
-    }
-
-    LevelManager& UseLevelFile(const std::string& name)
-    {
-        LevelManager& levels = *LevelManager::instance;
-        levels.levelResourceName = "levels/" + name;
-        levels.randomLevelContent = false;
-        levels.levelContentName = "levelContent";
-        return levels;
-    }
-
-    std::filesystem::path dataDir;
-};
-
-int Count(const std::string& text, const std::string& piece)
-{
-    int n = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(LevelFileTest, AuthoringErrorsAreLoggedOnceAndSkipped)
 {
@@ -59,31 +17,64 @@ TEST_F(LevelFileTest, AuthoringErrorsAreLoggedOnceAndSkipped)
         int wave;
         size_t groups;
         std::string log; // empty: no complaint
+        int lines = 1;
     };
     const Case cases[] = {
         {0, 1, "the count \"x\" is not a whole number"},
         {1, 0, "the content string is empty"},
         {2, 0, "no such wave"},
-        {3, 1, "no monster template \"Monsters/ghost\""},
+        {3, 2, "no monster template \"Monsters/ghost\"; the group spawns nothing"},
         {4, 1, "must be a plain name"},
         {5, 1, "unknown spawn way \"sideways\""},
         {6, 1, "expected name_count_spawnWay"},
         {7, 0, "no such wave"}, // written "07": indexes are matched as text
         {8, 1, ""},
+        {9, 2, "the count -4 is negative; the group spawns nothing"},
+        {10, 1, "the count \"2147483648\" is out of range", 2},
+        {11, 1, "unknown spawn way \"a\\\\b\\x0a\"", 2}, // a\b and a line feed, escaped
     };
     for (const Case& c : cases) {
-        ::testing::internal::CaptureStderr();
-        MonsterLevel wave = levels.ParseMonsterLevel(c.wave);
-        const std::string log = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(wave.monsterGroups.size(), c.groups) << "wave " << c.wave;
-        if (c.log.empty()) {
-            EXPECT_EQ(Count(log, "level file"), 0) << log;
-            continue;
+        for (int reading = 0; reading < 2; ++reading) {
+            ::testing::internal::CaptureStderr();
+            MonsterLevel wave = levels.ParseMonsterLevel(c.wave);
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_EQ(wave.monsterGroups.size(), c.groups) << "wave " << c.wave;
+            if (c.log.empty() || reading == 1) {
+                EXPECT_EQ(Count(log, "level file"), 0) << "wave " << c.wave << ", reading " << reading << ": " << log;
+                continue;
+            }
+            EXPECT_EQ(Count(log, "level file"), c.lines) << "wave " << c.wave << ": " << log;
+            EXPECT_NE(log.find(c.log), std::string::npos) << "wave " << c.wave << ": " << log;
+            EXPECT_NE(log.find("wave " + std::to_string(c.wave)), std::string::npos) << log;
         }
-        EXPECT_EQ(Count(log, "level file"), 1) << "wave " << c.wave << ": " << log;
-        EXPECT_NE(log.find(c.log), std::string::npos) << "wave " << c.wave << ": " << log;
-        EXPECT_NE(log.find("wave " + std::to_string(c.wave)), std::string::npos) << log;
     }
+}
+
+TEST_F(LevelFileTest, KeptGroupsSayWhatTheyBring)
+{
+    Load();
+    LevelManager& levels = UseLevelFile("authoring_errors");
+    const MonsterLevel ghost = levels.ParseMonsterLevel(3);
+    ASSERT_EQ(ghost.monsterGroups.size(), 2u);
+    EXPECT_FALSE(ghost.monsterGroups[0].monsterPrefab) << "a group without a template";
+    EXPECT_EQ(ghost.monsterGroups[0].monsterCount, 2);
+    EXPECT_EQ(ghost.monsterGroups[0].thisSpawnWay, "random");
+    EXPECT_EQ(ghost.monsterGroups[1].monsterPrefab->name, "slime");
+    const MonsterLevel negative = levels.ParseMonsterLevel(9);
+    ASSERT_EQ(negative.monsterGroups.size(), 2u);
+    EXPECT_EQ(negative.monsterGroups[0].monsterCount, 0);
+    EXPECT_EQ(negative.monsterGroups[1].monsterCount, 1);
+}
+
+TEST_F(LevelFileTest, ControlBytesFromTheFileAreEscapedInTheLog)
+{
+    Load();
+    LevelManager& levels = UseLevelFile("authoring_errors");
+    ::testing::internal::CaptureStderr();
+    levels.ParseMonsterLevel(11);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << "a terminal escape reached the log";
+    EXPECT_NE(log.find("Monsters/sl\\x1b[2Jime"), std::string::npos) << log;
 }
 
 TEST_F(LevelFileTest, GroupsKeepTheirOrderAndExtraPiecesAreIgnored)

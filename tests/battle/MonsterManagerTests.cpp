@@ -1,9 +1,10 @@
 #include "battle/Monster.h"
-#include "../content/LandingFixture.h"
+#include "LevelFileFixture.h"
 #include "economy/Coin.h"
 #include "economy/CoinsManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <optional>
 #include <set>
 #include <vector>
@@ -173,6 +174,213 @@ TEST_F(WaveDirectorTest, ClearingAWaveOpensTheNextRecord)
     EXPECT_EQ(director.waveDataSettlementList.size(), 2u);
     EXPECT_EQ(director.thisGameState, MonsterManager::GameState::MiningTime);
     EXPECT_GT(director.waveDataSettlementList[0].goldFromMonster, 0);
+}
+
+TEST_F(WaveDirectorTest, SpawnCountsMultiplyByTheRoundAndStopAtTheCap)
+{
+    Load();
+    const GameObject* slime = Resources::LoadTemplate("Monsters/slime");
+    ASSERT_NE(slime, nullptr);
+    auto Wave = [slime](std::vector<int32_t> counts) {
+        MonsterLevel wave;
+        for (int32_t n : counts)
+            wave.monsterGroups.push_back(MonsterGroup{slime, n, "line"});
+        return wave;
+    };
+    constexpr int32_t cap = MonsterManager::maxMonstersPerWave;
+    struct Case {
+        std::vector<int32_t> counts;
+        int32_t round;
+        std::vector<int32_t> expected;
+    };
+    const Case cases[] = {
+        {{2, 5}, 3, {6, 15}},
+        {{cap}, 1, {cap}},
+        {{cap + 1}, 1, {cap}},
+        {{INT32_MAX}, INT32_MAX, {cap}},
+        {{1500, 1500, 7}, 1, {1500, cap - 1500, 0}}, // earlier groups first
+        {{-5, 3}, 2, {0, 6}},
+        {{INT32_MIN, 1}, INT32_MAX, {0, cap}},
+        {{1000}, INT32_MIN, {0}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MonsterManager::SpawnCounts(Wave(c.counts), c.round).counts, c.expected) << "round " << c.round;
+
+    MonsterLevel ghost = Wave({4, 1});
+    ghost.monsterGroups[0].monsterPrefab = nullptr;
+    EXPECT_EQ(MonsterManager::SpawnCounts(ghost, 1).counts, (std::vector<int32_t>{0, 1}))
+        << "a group without a template";
+    EXPECT_EQ(MonsterManager::SpawnCounts(Wave({INT32_MAX, INT32_MAX, 5}), INT32_MAX).asked, int64_t{1} << 62)
+        << "the asked total saturates";
+    EXPECT_EQ(MonsterManager::SpawnCounts(Wave({1500, 1500}), 1).asked, 3000);
+}
+
+class WaveContentTest : public LevelFileTest {
+protected:
+    void SetUp() override
+    {
+        LevelFileTest::SetUp();
+        DataManager::weaponGunUnlocked = false; // nothing dies: the counts stay visible
+    }
+
+    void LandWith(const std::string& content)
+    {
+        Load();
+        UseWave(content);
+        ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    }
+
+    static size_t Alive() { return MonsterManager::AllMonsters().size(); }
+};
+
+TEST_F(WaveContentTest, HugeCountsAreCutAndArriveAFewHundredAFrame)
+{
+    constexpr size_t cap = MonsterManager::maxMonstersPerWave;
+    constexpr size_t perFrame = MonsterManager::maxSpawnsPerFrame;
+    struct Case {
+        std::string content;
+        size_t spawned;
+        std::string log; // empty: no complaint
+    };
+    const Case cases[] = {
+        {"slime_2147483647_line", cap, "wave 0 of round 1 asks for 2147483647 monsters; it is cut to 2000"},
+        {"slime_100000_sector", cap, "asks for 100000 monsters"},
+        {"slime_2001_oxGroup", cap, "asks for 2001 monsters"},
+        {"slime_1200_line,urchin_1200_sector", cap, "asks for 2400 monsters"},
+        {"slime_2000_line", cap, ""},
+        {"slime_-5_line,slime_3_line", 3, "the count -5 is negative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ::testing::internal::CaptureStderr();
+        LandWith(c.content);
+        ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
+        size_t mostInOneFrame = Alive();
+        int frames = 1;
+        for (size_t before = 0; Alive() != before && frames < 100; ++frames) {
+            before = Alive();
+            runtime->Frame(frame);
+            mostInOneFrame = std::max(mostInOneFrame, Alive() - before);
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Alive(), c.spawned);
+        EXPECT_LE(mostInOneFrame, perFrame);
+        EXPECT_LE(frames, static_cast<int>(cap / perFrame) + 2) << "the whole wave is out within a few frames";
+        if (c.log.empty())
+            EXPECT_EQ(log.find("error"), std::string::npos) << log;
+        else
+            EXPECT_NE(log.find(c.log), std::string::npos) << log;
+    }
+}
+
+TEST_F(WaveContentTest, TimedSpawnWaysKeepTheirPaceWithAHugeCount)
+{
+    struct Case {
+        std::string content;
+        float interval;
+    };
+    const Case cases[] = {{"slime_2147483647_random", 0.05f}, {"slime_2147483647_average", 0.1f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        ::testing::internal::CaptureStderr();
+        LandWith(c.content);
+        ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
+        RunSeconds(2);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        // Each wait ends on a frame, so a monster comes every interval or up to a frame later.
+        EXPECT_GE(static_cast<float>(Alive()), 2 / (c.interval + frame));
+        EXPECT_LE(static_cast<float>(Alive()), 2 + 2 / c.interval);
+        EXPECT_NE(log.find("it is cut to 2000"), std::string::npos) << log;
+    }
+}
+
+TEST_F(WaveContentTest, AGroupWithoutATemplateStaysInTheWaveAndSpawnsNothing)
+{
+    LandWith("ghost_2_random,slime_1_line");
+    ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
+    RunSeconds(1);
+    EXPECT_EQ(Alive(), 1u);
+    const WaveDataSettlement* record = MonsterManager::instance->currentWaveDataSettement();
+    ASSERT_NE(record, nullptr);
+    ASSERT_EQ(record->monsterLevel.monsterGroups.size(), 2u);
+    EXPECT_FALSE(record->monsterLevel.monsterGroups[0].monsterPrefab);
+    EXPECT_EQ(record->monsterLevel.monsterGroups[0].monsterCount, 2);
+}
+
+TEST_F(WaveContentTest, AnAuthoringErrorIsLoggedOnceAcrossRounds)
+{
+    LandWith("slime_1_line,slime_1_sideways");
+    MonsterManager& director = *MonsterManager::instance;
+    director.monsterLevelsCount = 0; // every wave is wave 0 of a new round
+    ::testing::internal::CaptureStderr();
+    for (int wave = 0; wave < 3; ++wave) {
+        ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 15)) << wave;
+        MonsterManager::instance->DestroyAliveMonsters();
+        runtime->Frame(frame);
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(director.roundIndex, 3);
+    EXPECT_EQ(Count(log, "unknown spawn way"), 1) << log;
+}
+
+TEST_F(WaveContentTest, ThousandsOfBadGroupsGiveAFewLines)
+{
+    std::string content = "slime_1_line";
+    for (int i = 0; i < 5000; ++i)
+        content += ",slime_" + std::to_string(i) + "_nowhere";
+    Load();
+    LevelManager& levels = UseWave(content);
+    ::testing::internal::CaptureStderr();
+    const MonsterLevel wave = levels.ParseMonsterLevel(0);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(wave.monsterGroups.size(), 1u);
+    EXPECT_EQ(Count(log, "level file"), LevelFileReader::maxLinesPerWave + 1) << log.substr(0, 2000);
+    EXPECT_NE(log.find("4990 more groups with errors are not listed"), std::string::npos);
+}
+
+struct LandingEnd {
+    const char* name;
+    std::function<void()> end;
+};
+
+class SpawningAfterTheLandingTest : public WaveContentTest, public ::testing::WithParamInterface<LandingEnd> {};
+
+TEST_P(SpawningAfterTheLandingTest, StopsWithTheLanding)
+{
+    LandWith("slime_60_random,slime_40_average");
+    ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
+    RunSeconds(0.5f);
+    GetParam().end();
+    // What the game-over panel does, and what the voyage home leaves: no monsters, in space.
+    MonsterManager::instance->DestroyAliveMonsters();
+    GameManager::instance->ShipLunch();
+    runtime->Frame(frame);
+    ASSERT_FALSE(MonsterManager::AnyMonsterExists());
+    RunSeconds(4);
+    EXPECT_EQ(Alive(), 0u) << "monsters appeared in space";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, SpawningAfterTheLandingTest,
+                         ::testing::Values(LandingEnd{"Defeat", [] { Base::instance->Hitted(1e9f); }},
+                                           LandingEnd{"LaunchHome", [] { Base::instance->SwitchOff(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WaveContentTest, ALandingAfterADefeatOpensNoRecordOfItsOwn)
+{
+    LandWith("slime_3_line");
+    MonsterManager& director = *MonsterManager::instance;
+    ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
+    Base::instance->Hitted(1e9f);
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    runtime->RunFrames(3, frame);
+    ASSERT_FALSE(director.allMonsterDead) << "the director saw the monsters after the defeat";
+    MonsterManager::instance->DestroyAliveMonsters();
+    GameManager::instance->ShipLunch();
+    runtime->Frame(frame);
+    Base::instance->SwitchOn();
+    runtime->RunFrames(3, frame);
+    EXPECT_TRUE(director.allMonsterDead);
+    EXPECT_EQ(director.waveDataSettlementList.size(), 1u) << "the new landing began with a wave cleared";
 }
 
 } // namespace

@@ -42,6 +42,35 @@ TEST_F(MonsterTest, TheRoundSetsLifeLookAndSize)
     }
 }
 
+TEST_F(MonsterTest, ALifeBelowOneIsRaisedAfterTheRoundFormula)
+{
+    Load();
+    struct Case {
+        int32_t authored;
+        int round;
+        int32_t life;
+        bool logged;
+    };
+    const Case cases[] = {
+        {0, 2, 55, false},        {0, 3, 400, false},    {0, 5, 40000, false}, {-1, 5, 1, true},
+        {-10, 2, 1, true},        {0, 1, 1, true},       {-3, 6, 1, true},
+        {INT32_MAX, 5, INT32_MAX, false},
+    };
+    for (const Case& c : cases) {
+        Resources::RegisterTemplate("Monsters/lifeTest", [&c](GameObject& root) {
+            root.AddComponent<Monster>().lifeMax = c.authored;
+        });
+        MonsterManager::instance->roundIndex = c.round;
+        ::testing::internal::CaptureStderr();
+        Monster& monster = Spawn("lifeTest", {2, 0, 2});
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(monster.lifeMax, c.life) << "lifeMax " << c.authored << " in round " << c.round;
+        EXPECT_EQ(log.find("lifeTest\" has lifeMax") != std::string::npos, c.logged) << log;
+        Destroy(monster.gameObject());
+        runtime->Frame(frame);
+    }
+}
+
 TEST_F(MonsterTest, WalksToTheBaseAndHitsItAboutOnceASecond)
 {
     DataManager::weaponGunUnlocked = false;

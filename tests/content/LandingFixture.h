@@ -64,8 +64,11 @@ protected:
     }
 
     // Loads the scene and runs its first frame, so every first-activation step has run.
+    // The levels a test set up stand for the player's progress: the scene's catalogue reload
+    // falls back to them while no progress file exists.
     void Load()
     {
+        DataManager::RememberAsLastGood();
         runtime->LoadScene("Main");
         runtime->Frame(frame);
     }

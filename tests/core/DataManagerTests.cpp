@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -234,6 +237,126 @@ TEST_F(CatalogueTest, LoadDataDropsLevelsBoughtWithGoldAndKeepsThoseBoughtWithDi
     EXPECT_EQ(DataManager::getLevelByString("gunDamage"), 1);
     EXPECT_EQ(DataManager::getLevelByString("missileCount"), 0);
     EXPECT_FALSE(DataManager::getWeaponUnlockedStateByString("weaponMissile"));
+}
+
+TEST_F(CatalogueTest, LoadedValuesOutsideTheirRangeAreClampedInOneLine)
+{
+    struct Row {
+        const char* member;
+        int32_t stored;
+        const int32_t* field;
+        int32_t loaded;
+    };
+    constexpr int32_t most = std::numeric_limits<int32_t>::max();
+    const Row rows[] = {
+        {"gunNumLevelPermanent", 1073741827, &DataManager::gunCountLevel, DataManager::maxLevel},
+        {"baseSetSailLevelPermanent", most, &DataManager::baseSetSailLevel, DataManager::maxLevel},
+        {"gunDamageLevelPermanent", -7, &DataManager::gunDamageLevel, 0},
+        {"miningDiamonRobotLevelPermanent", DataManager::maxLevel, &DataManager::miningDiamondRobotLevel,
+         DataManager::maxLevel},
+        {"laserSpeedLevelPermanent", 12, &DataManager::laserSpeedLevel, 12},
+        {"motherShipDiamondCount", -5, &DataManager::motherShipDiamondCount, 0},
+        {"diamondsInventoryCount", std::numeric_limits<int32_t>::min(), &DataManager::diamondsInventoryCount, 0},
+    };
+    NrbfRecord record = GameData().ToRecord();
+    for (const Row& row : rows)
+        record.AddInt(row.member, row.stored);
+    Plant("player.fun", record);
+
+    testing::internal::CaptureStderr();
+    DataManager::LoadData();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    for (const Row& row : rows)
+        EXPECT_EQ(*row.field, row.loaded) << row.member;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(File("player.fun").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("gunCountLevel 1073741827 -> 10000"), std::string::npos) << log;
+    EXPECT_NE(log.find("diamondsInventoryCount -2147483648 -> 0"), std::string::npos) << log;
+    EXPECT_EQ(log.find("laserSpeed"), std::string::npos) << "levels in range are not mentioned: " << log;
+    EXPECT_FLOAT_EQ(DataManager::getCurrentValueByString("gunCount"), 10001);
+}
+
+// Price at level L from the hand-worked prices at 0 and 1: every price but one is linear.
+// In double, exact at the highest level and wide enough for any 32-bit level.
+double PriceAt(const LeveledRow& row, double level)
+{
+    if (std::string(row.key) == "miningDiamondRobot")
+        return 3 * level * level + 12;
+    return row.priceAtLevel[0] + double(row.priceAtLevel[1] - row.priceAtLevel[0]) * level;
+}
+
+int32_t* const everyLevel[] = {&DataManager::gunSpeedLevel, &DataManager::gunDamageLevel,
+    &DataManager::gunSplitLevel, &DataManager::gunRangeLevel, &DataManager::gunCountLevel,
+    &DataManager::gunPenetrateLevel, &DataManager::gunCatapultLevel, &DataManager::missileSpeedLevel,
+    &DataManager::missileDamageLevel, &DataManager::missileRadiusLevel, &DataManager::missileCountLevel,
+    &DataManager::laserCountLevel, &DataManager::laserSpeedLevel, &DataManager::laserLengthLevel,
+    &DataManager::laserDamageLevel, &DataManager::lightningSpeedLevel, &DataManager::lightningLengthLevel,
+    &DataManager::lightningDamageLevel, &DataManager::teslaTowerSpeedLevel, &DataManager::teslaTowerLengthLevel,
+    &DataManager::teslaTowerDamageLevel, &DataManager::teslaTowerTriggerAgainLevel, &DataManager::baseLifeMaxLevel,
+    &DataManager::baseLifeRestoreLevel, &DataManager::baseDiamondsResetLevel, &DataManager::baseRelicChooseCountLevel,
+    &DataManager::baseDiamondKeepPercentLevel, &DataManager::baseIntervalBetweenWavesLevel,
+    &DataManager::baseWaveSkipperLevel, &DataManager::baseSetSailLevel, &DataManager::miningSpeedLevel,
+    &DataManager::miningGoldRobotLevel, &DataManager::miningDiamondRobotLevel, &DataManager::miningMovingSpeedLevel,
+    &DataManager::miningMineralValueLevel, &DataManager::diamondAutoSpawnerWaveDiamondBaseValueLevel,
+    &DataManager::diamondAutoSpawnerSpawnerCountLevel};
+
+TEST_F(CatalogueTest, PricesAndValuesAreExactAtTheHighestLevelAndSaturateBeyondIt)
+{
+    ASSERT_EQ(std::size(everyLevel), std::size(leveledRows));
+    for (const LeveledRow& row : leveledRows) {
+        SCOPED_TRACE(row.key);
+        for (int32_t* level : everyLevel)
+            *level = 0;
+        RaiseTo(row.key, DataManager::maxLevel);
+        ASSERT_EQ(DataManager::getLevelByString(row.key), DataManager::maxLevel);
+        EXPECT_EQ(DataManager::getPriceByString(row.key), PriceAt(row, DataManager::maxLevel));
+        const float slope = row.valueAtLevel[1] - row.valueAtLevel[0];
+        const float atTop = row.valueAtLevel[0] + slope * DataManager::maxLevel;
+        EXPECT_NEAR(DataManager::getCurrentValueByString(row.key), atTop, std::abs(atTop) * 1e-5f + 1e-3f);
+        EXPECT_NEAR(DataManager::getNextValueByString(row.key), atTop + slope, std::abs(atTop) * 1e-5f + 1e-3f);
+
+        // Levels the game never reaches, set by hand: no arithmetic may wrap around.
+        for (int32_t extreme : {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min()}) {
+            for (int32_t* level : everyLevel)
+                *level = extreme;
+            const double saturated = std::clamp<double>(PriceAt(row, extreme),
+                std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+            EXPECT_EQ(DataManager::getPriceByString(row.key), static_cast<int32_t>(saturated)) << extreme;
+            EXPECT_FALSE(std::isnan(DataManager::getNextValueByString(row.key))) << extreme;
+            if (slope > 0 && extreme > 0) {
+                EXPECT_GE(DataManager::getNextValueByString(row.key), DataManager::getCurrentValueByString(row.key));
+            }
+        }
+        DataManager::ResetTest();
+    }
+}
+
+TEST_F(CatalogueTest, NoLevelRisesPastTheHighest)
+{
+    DataManager::gunCountLevel = DataManager::maxLevel - 1;
+    testing::internal::CaptureStderr();
+    DataManager::UpgradeLevel("gunCount");
+    DataManager::UpgradeLevel("gunCount");
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(DataManager::gunCountLevel, DataManager::maxLevel);
+    EXPECT_NE(log.find("gunCount"), std::string::npos) << log;
+}
+
+TEST_F(CatalogueTest, AReloadWithoutAReadableFileGoesBackToTheLastSavedCatalogue)
+{
+    DataManager::UpgradeLevel("gunDamage");
+    DataManager::SaveData();
+    DataManager::UpgradeLevel("gunDamage"); // bought with gold
+    DataManager::UpgradeLevel("weaponTeslaTower");
+    std::filesystem::remove(File("player.fun"));
+
+    testing::internal::CaptureStderr();
+    DataManager::LoadData();
+    testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(DataManager::gunDamageLevel, 1);
+    EXPECT_FALSE(DataManager::weaponTeslaTowerUnlocked);
 }
 
 TEST_F(CatalogueTest, GameModeChooseStoresAndSavesTheMode)

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,12 +167,52 @@ TEST_F(LedgerTest, ATransferSavesAtItsStartWithoutTheLevelsBoughtWithGold)
     EXPECT_FALSE(saved->weaponLaserUnlocked);
     EXPECT_EQ(DataManager::gunDamageLevel, 1);
     TransferSteps();
-    // Once the last pack is in, the whole store is saved: quitting at the mother ship keeps it.
-    EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 234);
-    EXPECT_EQ(SaveSystem::LoadGameData()->diamondsInventoryCount, 234);
-    EXPECT_EQ(SaveSystem::LoadGameData()->gunDamageLevelPermanent, 1);
+    // The end of the transfer saves the rest: quitting after an arrival loses nothing.
+    saved = SaveSystem::LoadGameData();
+    EXPECT_EQ(saved->motherShipDiamondCount, 234);
+    EXPECT_EQ(saved->diamondsInventoryCount, 234);
+    EXPECT_EQ(saved->gunDamageLevelPermanent, 1);
+    EXPECT_FALSE(saved->weaponLaserUnlocked);
     ledger->SpentDiamondPermanent(34);
     EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 200);
+}
+
+TEST_F(LedgerTest, ATransferNeverSavesGoldLevelsWhenTheProgressFileCannotBeRead)
+{
+    const std::pair<const char*, std::function<void(const LedgerTest&)>> troubles[] = {
+        {"file gone", [](const LedgerTest& t) { std::filesystem::remove(t.File("player.fun")); }},
+        {"file damaged", [](const LedgerTest& t) { t.Plant("player.fun", Bytes{0x00, 0x01}); }},
+        {"link to nothing",
+         [](const LedgerTest& t) {
+             std::filesystem::remove(t.File("player.fun"));
+             std::filesystem::create_symlink("nowhere.fun", t.File("player.fun"));
+         }},
+    };
+    for (const auto& [what, trouble] : troubles) {
+        SCOPED_TRACE(what);
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::remove(entry.path());
+        FreshProcessValues();
+        DataManager::UpgradeLevel("gunDamage");
+        DataManager::SaveData();
+        StartScene();
+        DataManager::UpgradeLevel("gunDamage");
+        DataManager::UpgradeLevel("weaponLaser");
+        trouble(*this);
+
+        testing::internal::CaptureStderr();
+        ledger->MoveDiamondsToMotherShip();
+        testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(DataManager::gunDamageLevel, 1);
+        EXPECT_FALSE(DataManager::weaponLaserUnlocked);
+        if (!std::filesystem::is_symlink(File("player.fun"))) {
+            std::optional<GameData> saved = SaveSystem::LoadGameData();
+            ASSERT_TRUE(saved);
+            EXPECT_EQ(saved->gunDamageLevelPermanent, 1);
+            EXPECT_FALSE(saved->weaponLaserUnlocked);
+        }
+    }
 }
 
 TEST_F(LedgerTest, ABonusDuringATransferMovesEveryDiamondExactlyOnce)

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -121,7 +123,15 @@ TEST_F(OptionsTest, StoredValuesTheGameNeverWritesFallBackToTheirDefaults)
         Plant("options.fun", record);
         testing::internal::CaptureStderr();
         OptionsManager::LoadData();
-        testing::internal::GetCapturedStderr();
+        const std::string log = testing::internal::GetCapturedStderr();
+        const size_t fallbacks = (row.expectedVolume != row.volume ? 1 : 0)
+            + (row.expectedViewRange != row.viewRange ? 1 : 0) + (row.expectedLanguage != row.language ? 1 : 0);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), fallbacks) << log;
+        size_t named = 0;
+        for (size_t at = log.find(File("options.fun").string() + ": "); at != std::string::npos;
+             at = log.find(File("options.fun").string() + ": ", at + 1))
+            ++named;
+        EXPECT_EQ(named, fallbacks) << "every warning names options.fun: " << log;
         EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, row.expectedVolume);
         EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, row.expectedViewRange);
         EXPECT_EQ(OptionsManager::languageIndex, row.expectedLanguage);

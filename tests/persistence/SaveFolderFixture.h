@@ -51,6 +51,7 @@ protected:
         DataManager::motherShipDiamondCount = 0;
         DataManager::diamondsInventoryCount = 0;
         DataManager::gameModeIndex = 0;
+        DataManager::RememberAsLastGood();
         OptionsManager::bgmOn = false;
         OptionsManager::damageValueTextOn = false;
         OptionsManager::effectOn = false;

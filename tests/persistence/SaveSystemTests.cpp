@@ -96,7 +96,7 @@ TEST_F(SaveSystemTest, AMissingProgressFileSaysNotFileFound)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("not file found"), std::string::npos);
 }
 
-TEST_F(SaveSystemTest, SavesReplaceTheWholeFileAndLeaveNoTemporaryFiles)
+TEST_F(SaveSystemTest, SavesReplaceTheWholeFileKeepTheOldOneAndLeaveNoTemporaryFiles)
 {
     DataManager::gunDamageLevel = 9;
     ASSERT_TRUE(SaveSystem::SaveGameData());
@@ -109,10 +109,16 @@ TEST_F(SaveSystemTest, SavesReplaceTheWholeFileAndLeaveNoTemporaryFiles)
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"gamePlaythrough.fun", "history.fun", "options.fun", "player.fun"}));
+    // Only player.fun changed between its saves, so only it has a backup of the older content.
+    EXPECT_EQ(names,
+        (std::vector<std::string>{
+            "gamePlaythrough.fun", "history.fun", "options.fun", "player.fun", "player.fun.bak"}));
     std::optional<GameData> data = SaveSystem::LoadGameData();
     ASSERT_TRUE(data);
     EXPECT_EQ(data->gunDamageLevelPermanent, 2);
+    std::optional<NrbfRecord> backup = NrbfReader::Read(Read("player.fun.bak"), "GameData");
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->GetInt("gunDamageLevelPermanent", -1), 9);
 }
 
 TEST_F(SaveSystemTest, WithoutADataFolderSavingIsOffAndNothingBreaks)

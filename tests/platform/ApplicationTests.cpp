@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -102,6 +103,37 @@ TEST_F(ApplicationTest, AnUnusableDataFolderGivesNoPathAndOneClearError)
     fs::path fine = scratch / "fine";
     Application::SetPersistentDataPath(fine.string());
     EXPECT_EQ(Application::persistentDataPath(), fine.string());
+}
+
+TEST_F(ApplicationTest, AReadOnlyDataFolderIsStillTheDataFolderButNotWritable)
+{
+    fs::path readOnly = scratch / "readonly";
+    fs::create_directories(readOnly);
+    fs::permissions(scratch, fs::perms::all);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+            | fs::perms::others_exec);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Root writes anywhere, so a root test run checks as nobody.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::close(STDERR_FILENO);
+        Application::SetPersistentDataPath(readOnly.string());
+        if (Application::persistentDataPath() != readOnly.string())
+            ::_exit(4);
+        if (Application::persistentDataWritable())
+            ::_exit(5);
+        ::_exit(fs::exists(readOnly / ".motherlode-write-probe") ? 6 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(readOnly, fs::perms::owner_all);
+
+    Application::SetPersistentDataPath(readOnly.string());
+    EXPECT_TRUE(Application::persistentDataWritable());
+    EXPECT_TRUE(fs::is_empty(readOnly)) << "the probe file does not stay behind";
 }
 
 TEST_F(ApplicationTest, DataPathComesFromTheOverrideTheEnvironmentOrTheStagedAssets)

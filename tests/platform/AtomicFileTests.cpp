@@ -179,3 +179,69 @@ TEST_F(AtomicFileTest, ReadAllCapsAtOneMebibyteByDefault)
 }
 
 }
+
+namespace {
+
+TEST_F(AtomicFileTest, ReadTellsMissingFromUnreadableFromTooLarge)
+{
+    Plant(folder / "small.fun", Bytes(16, 7));
+    Plant(folder / "large.fun", Bytes(17, 7));
+    fs::create_directory(folder / "folder.fun");
+    fs::create_symlink("nothing.fun", folder / "dangling.fun");
+    fs::create_symlink("loop.fun", folder / "loop.fun");
+    struct Case {
+        const char* name;
+        AtomicFile::ReadStatus status;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"small.fun", AtomicFile::ReadStatus::read, ""},
+        {"missing.fun", AtomicFile::ReadStatus::missing, "it does not exist"},
+        {"large.fun", AtomicFile::ReadStatus::tooLarge, "larger than 16 bytes"},
+        {"folder.fun", AtomicFile::ReadStatus::unreadable, "not a regular file"},
+        {"dangling.fun", AtomicFile::ReadStatus::unreadable, "it is a link to a file that does not exist"},
+        {"loop.fun", AtomicFile::ReadStatus::unreadable, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        AtomicFile::Content content = AtomicFile::Read(folder / c.name, 16);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name << ": Read leaves the log to its caller";
+        EXPECT_EQ(content.status, c.status) << c.name;
+        EXPECT_EQ(content.reason, c.reason) << c.name;
+        EXPECT_EQ(content.bytes, c.status == AtomicFile::ReadStatus::read ? Bytes(16, 7) : Bytes{}) << c.name;
+    }
+    fs::remove(folder / "loop.fun");
+}
+
+TEST_F(AtomicFileTest, MoveRenamesAndKeepsTheSourceWhenItCannot)
+{
+    Plant(folder / "player.fun", Bytes{1, 2});
+    Plant(folder / "player.fun.damaged", Bytes{9});
+    EXPECT_TRUE(AtomicFile::Move(folder / "player.fun", folder / "player.fun.damaged"));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"player.fun.damaged"});
+    EXPECT_EQ(AtomicFile::ReadAll(folder / "player.fun.damaged"), (Bytes{1, 2}));
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(AtomicFile::Move(folder / "player.fun.damaged", folder / "missing" / "player.fun"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("cannot move"), std::string::npos) << log;
+    EXPECT_EQ(AtomicFile::ReadAll(folder / "player.fun.damaged"), (Bytes{1, 2}));
+}
+
+TEST_F(AtomicFileTest, RemoveLeftoversTakesOnlyTheTemporaryFilesOfThatTarget)
+{
+    for (const char* name : {".player.fun.Ab12Cd", ".player.fun.000000", "player.fun", ".player.fun.Ab12C",
+             ".player.fun.Ab12Cde", ".player.fun.Ab-2Cd", ".player.fun.bak.Ab12Cd", ".options.fun.Ab12Cd"})
+        Plant(folder / name, Bytes{1});
+    fs::create_directory(folder / ".player.fun.folder");
+    fs::create_symlink("player.fun", folder / ".player.fun.link00");
+
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(folder / "player.fun"), 2);
+    EXPECT_TRUE(fs::is_symlink(folder / ".player.fun.link00")) << "a link is not ours to remove";
+    fs::remove(folder / ".player.fun.link00");
+    EXPECT_EQ(Listing(),
+        (std::vector<std::string>{".options.fun.Ab12Cd", ".player.fun.Ab-2Cd", ".player.fun.Ab12C",
+            ".player.fun.Ab12Cde", ".player.fun.bak.Ab12Cd", ".player.fun.folder", "player.fun"}));
+}
+
+} // namespace

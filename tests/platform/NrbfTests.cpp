@@ -362,6 +362,49 @@ TEST(NrbfReader, RejectsDamagedStreams)
     }
 }
 
+TEST(NrbfReader, NamesTheOffsetOfTheBadByteItself)
+{
+    struct Case {
+        const char* label;
+        std::function<void(Bytes&)> damage;
+        size_t offset;
+    };
+    // Offsets in tinyGolden: 0 header record, 9 major version, 37 member count, 46 second name,
+    // 59 second binary type, 62 second primitive type, 68 the Boolean value, 77 message end.
+    const Case cases[] = {
+        {"header record type", [](Bytes& b) { b[0] = 1; }, 0},
+        {"major version", [](Bytes& b) { b[9] = 2; }, 9},
+        {"member count", [](Bytes& b) { b[40] = 0x7F; }, 37},
+        {"binary type", [](Bytes& b) { b[59] = 1; }, 59},
+        {"primitive type", [](Bytes& b) { b[62] = 9; }, 62},
+        {"Boolean value", [](Bytes& b) { b[68] = 2; }, 68},
+        {"message end", [](Bytes& b) { b[77] = 12; }, 77},
+        {"a byte after the end", [](Bytes& b) { b.push_back(0); }, 78},
+        {"data ends inside a value", [](Bytes& b) { b.resize(71); }, 69},
+        {"name repeated", [](Bytes& b) {
+             const Bytes flag = Lps("flag");
+             b.erase(b.begin() + 46, b.begin() + 52);
+             b.insert(b.begin() + 46, flag.begin(), flag.end());
+         }, 46},
+    };
+    for (const Case& c : cases) {
+        Bytes bytes = tinyGolden;
+        c.damage(bytes);
+        std::string why;
+        EXPECT_FALSE(NrbfReader::Read(bytes, &why)) << c.label;
+        const std::string tail = " at byte " + std::to_string(c.offset);
+        EXPECT_TRUE(why.size() >= tail.size() && why.compare(why.size() - tail.size(), tail.size(), tail) == 0)
+            << c.label << ": " << why;
+    }
+}
+
+TEST(NrbfReader, QuotesNamesWithoutLettingControlBytesThrough)
+{
+    EXPECT_EQ(NrbfReader::Quoted("gunDamage"), "\"gunDamage\"");
+    EXPECT_EQ(NrbfReader::Quoted(std::string_view("a\x1b[2J\n\"\\\xff", 9)), "\"a\\x1b[2J\\x0a\\x22\\x5c\\xff\"");
+    EXPECT_EQ(NrbfReader::Quoted(std::string(60, 'x')), "\"" + std::string(48, 'x') + "...\"");
+}
+
 TEST(NrbfReader, TreatsAnotherClassAsNoRecord)
 {
     const Bytes tiny = NrbfWriter::Write(TinyRecord());

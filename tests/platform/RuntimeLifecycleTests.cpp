@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 #include "platform/Time.h"
+#include "platform/Tweens.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +305,129 @@ TEST_F(RuntimeTest, SceneReloadRebuildsEverythingAndKeepsClassWideValues)
     ASSERT_NE(FindObjectOfType<Probe>(), nullptr);
     EXPECT_EQ(FindObjectOfType<Probe>()->tag, "m2");
     EXPECT_NE(IndexOf("m1.OnDestroy"), std::string::npos);
+}
+
+// Every kind of work the runtime hands a component.
+struct Work {
+    int fixedSteps = 0;
+    int frames = 0;
+    int lateFrames = 0;
+    int sequenceResumes = 0;
+    int delayedCalls = 0;
+    int tweenEnds = 0;
+    // Where the object stood when it was removed at the end of the frame.
+    float xAtRemoval = 0;
+    bool operator==(const Work&) const = default;
+};
+
+void PrintTo(const Work& w, std::ostream* os)
+{
+    *os << "{fixed " << w.fixedSteps << ", frames " << w.frames << ", late " << w.lateFrames << ", sequence "
+        << w.sequenceResumes << ", delayed " << w.delayedCalls << ", tween ends " << w.tweenEnds << ", x at removal "
+        << w.xAtRemoval << "}";
+}
+
+// Arrives like a coin on its first armed fixed step and destroys itself. Its sequence, delayed
+// call and tween all fall due in the frame after the first. It tallies into the test's `work`,
+// which outlives it.
+class Arriving : public ComponentOf<Arriving> {
+public:
+    bool armed = false;
+    Work* work = nullptr;
+
+    void Start() override
+    {
+        StartSequence(Pulse());
+        Invoke([this] { ++work->delayedCalls; }, 0.1f);
+        Tweens::MoveX(transform(), 10, 0.1f).SetEase(Ease::Linear).OnComplete([this] { ++work->tweenEnds; });
+    }
+    void FixedUpdate() override
+    {
+        ++work->fixedSteps;
+        if (armed)
+            Destroy(gameObject());
+    }
+    void Update() override { ++work->frames; }
+    void LateUpdate() override { ++work->lateFrames; }
+    void OnDestroy() override { work->xAtRemoval = transform().position().x; }
+
+private:
+    Sequence Pulse()
+    {
+        for (;;) {
+            ++work->sequenceResumes;
+            co_await NextFrame{};
+        }
+    }
+};
+
+// Destroys its target from its own fixed step, then reads it back, as a bullet reads the monster
+// it has just killed.
+class Killer : public ComponentOf<Killer> {
+public:
+    Handle<GameObject> target;
+    bool targetStillFound = false;
+    std::string targetName;
+    void FixedUpdate() override
+    {
+        GameObject* victim = target.get();
+        if (!victim || victim->IsDestroyed())
+            return;
+        Destroy(victim);
+        targetStillFound = target && !FindObjectsOfType<Arriving>().empty();
+        targetName = victim->name;
+    }
+};
+
+class FourTimesSpeedTest : public RuntimeTest {
+protected:
+    // 4/60 s of game time a frame: three or four fixed steps each.
+    static constexpr float frame = 1.0f / 60;
+    void SetUp() override
+    {
+        RuntimeTest::SetUp();
+        Time::SetTimeScale(4);
+    }
+    void TearDown() override { Time::SetTimeScale(1); }
+};
+
+TEST_F(FourTimesSpeedTest, AnObjectDestroyingItselfInAStepGetsNoMoreWorkThatFrame)
+{
+    Work work;
+    GameObject& coin = runtime.scene().CreateObject("coin");
+    Arriving& arriving = coin.AddComponent<Arriving>();
+    arriving.work = &work;
+    runtime.Frame(frame);
+    ASSERT_GE(work.fixedSteps, 3);
+    Work expected = work;
+    ++expected.fixedSteps;
+    // Not moved on by the tween after it was destroyed.
+    expected.xAtRemoval = coin.transform().position().x;
+    arriving.armed = true;
+
+    runtime.Frame(frame);
+    EXPECT_EQ(work, expected);
+}
+
+TEST_F(FourTimesSpeedTest, AnObjectDestroyedByAnotherStaysReadableButIsNotSteppedAgain)
+{
+    Work work;
+    GameObject& monster = runtime.scene().CreateObject("monster");
+    monster.AddComponent<Arriving>().work = &work;
+    runtime.Frame(frame);
+    Killer& killer = runtime.scene().CreateObject("bullet").AddComponent<Killer>();
+    killer.target = &monster;
+    Handle<GameObject> handle(&monster);
+    // Created before the bullet, the monster still has its own step of the killing step.
+    Work expected = work;
+    ++expected.fixedSteps;
+    expected.xAtRemoval = monster.transform().position().x;
+
+    runtime.Frame(frame);
+    EXPECT_TRUE(killer.targetStillFound);
+    EXPECT_EQ(killer.targetName, "monster");
+    EXPECT_EQ(work, expected);
+    EXPECT_FALSE(handle) << "removed when the frame ended";
 }
 
 }

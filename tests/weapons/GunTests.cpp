@@ -1,6 +1,8 @@
 #include "battle/Monster.h"
 #include "../content/LandingFixture.h"
+#include "core/GameSpeedManager.h"
 #include "economy/Coin.h"
+#include "economy/CoinsManager.h"
 #include "platform/LineRenderer.h"
 #include "platform/Mathf.h"
 #include "platform/SpriteRenderer.h"
@@ -25,6 +27,11 @@ protected:
         return guns;
     }
     size_t BulletsInFlight() { return FindObjectsOfType<Bullet>().size(); }
+    // The turret art's barrel is its picture's up; this is where it points in the world.
+    static Vector3 Barrel(const GunController& gun)
+    {
+        return gun.gunTopSpriteRenderer->transform().rotation() * Vector3::up();
+    }
 };
 
 TEST_F(GunTest, TheRosterBuildsGunCountGunsOnARing)
@@ -34,7 +41,8 @@ TEST_F(GunTest, TheRosterBuildsGunCountGunsOnARing)
         bool unlocked;
         size_t guns;
     };
-    const Case cases[] = {{0, true, 1}, {1, true, 2}, {3, true, 4}, {5, false, 0}};
+    const Case cases[] = {{0, true, 1}, {1, true, 2}, {3, true, 4}, {5, false, 0},
+        {DataManager::maxLevel, true, WeaponsManager::maxGunCount}};
     Land();
     WeaponsManager& roster = *WeaponsManager::instance;
     for (const Case& c : cases) {
@@ -123,6 +131,28 @@ TEST_F(GunTest, TheTurretTurnsToTheTargetsSideMovesTheFirePointAndRecoilsBack)
     }
 }
 
+TEST_F(GunTest, BarrelFirePointAndBulletAllPointAtTheTargetsSide)
+{
+    Land();
+    GunController& gun = *LiveGuns().front();
+    for (const float x : {2.5f, -2.5f}) {
+        Monster& monster = Spawn("brute", {x, 0, 1});
+        gun.shootTimer = gun.shootInterval + 0.01f;
+        Step();
+        ASSERT_EQ(BulletsInFlight(), 1u) << "x " << x;
+        const Vector3 gunPosition = gun.transform().position();
+        EXPECT_GT(Barrel(gun).x * x, 0.9f * std::fabs(x)) << "the barrel points away from a target at x " << x;
+        EXPECT_NEAR(Barrel(gun).y, 0, 1e-4f) << "the turret stays flat on the deck";
+        EXPECT_GT((gun.firePoint->position().x - gunPosition.x) * x, 0) << "fire point behind the barrel, x " << x;
+        const Bullet& bullet = *FindObjectsOfType<Bullet>().front();
+        EXPECT_GT((bullet.transform().position().x - gunPosition.x) * x, 0) << "the bullet leaves backwards, x " << x;
+        Destroy(monster.gameObject());
+        for (Bullet* b : FindObjectsOfType<Bullet>())
+            Destroy(b->gameObject());
+        runtime->Frame(frame);
+    }
+}
+
 TEST_F(GunTest, AChargedGunWaitsForTheRangeThenTheBulletHomesAndHits)
 {
     Land();
@@ -135,9 +165,7 @@ TEST_F(GunTest, AChargedGunWaitsForTheRangeThenTheBulletHomesAndHits)
     ASSERT_TRUE(RunUntil([&] { return BulletsInFlight() > 0; }, 3));
     Handle<Bullet> bullet = FindObjectsOfType<Bullet>().front();
     EXPECT_EQ(bullet->targetMonster.get(), &beetle);
-    EXPECT_FLOAT_EQ(gun.gunTopSpriteRenderer->transform().localRotation.y,
-                    (Quaternion::Euler(0, 180, 0) * Quaternion::Euler(90, -90, 0)).y)
-        << "the turret turns to the -x side";
+    EXPECT_LT(Barrel(gun).x, 0) << "the turret turns to the -x side";
     float distance = bullet->distanceToMonster();
     const float life = beetle.lifeCurrent;
     for (int i = 0; i < 5; ++i) {
@@ -224,6 +252,38 @@ TEST_F(GunTest, ABulletHitsAtMostOneTimeMoreThanItsBounces)
         MonsterManager::instance->DestroyAliveMonsters();
         runtime->Frame(frame);
     }
+}
+
+// At four times the speed a frame holds three or four fixed steps: a bullet that hits and a
+// coin that arrives remove themselves in one of them and get none of the others.
+TEST_F(GunTest, AtFourTimesSpeedEachBulletHitsOnceAndEachCoinPaysOnce)
+{
+    Land();
+    MonsterManager::instance->spawnTimer = 1000;
+    // The speed control's up button, twice.
+    GameSpeedManager::instance->SpeedDownOrUpButton(true);
+    GameSpeedManager::instance->SpeedDownOrUpButton(true);
+    runtime->Frame(frame);
+    ASSERT_EQ(Time::timeScale(), 4);
+    const float damage = DataManager::getCurrentValueByString("gunDamage");
+    Monster& brute = Spawn("brute", {1.2f, 0, 0});
+    brute.speed = 0;
+    const float life = brute.lifeCurrent;
+    for (int shot = 0; shot < 4; ++shot) {
+        GameObject& bullet =
+            Instantiate(*Resources::LoadTemplate("Bullets/gunBullet"), {0.9f, 0, 0.05f}, Quaternion::identity());
+        bullet.GetComponent<Bullet>()->targetMonster = &brute;
+        Handle<GameObject> flying = &bullet;
+        ASSERT_TRUE(RunUntil([&] { return !flying; }, 2));
+        EXPECT_FLOAT_EQ(brute.lifeCurrent, life - static_cast<float>(shot + 1) * damage) << "shot " << shot;
+    }
+
+    CoinsManager& ledger = *CoinsManager::instance;
+    const int32_t gold = ledger.coinCount;
+    MonsterManager::instance->MonsterDead({2, 0, 1}, 12);
+    ASSERT_TRUE(RunUntil([] { return FindObjectsOfType<Coin>().empty(); }, 10));
+    EXPECT_EQ(ledger.coinCount, gold + 12);
+    EXPECT_EQ(Time::timeScale(), 4) << "the whole scenario ran at four times the speed";
 }
 
 TEST_F(GunTest, TwoBulletsHittingInTheSameStepPayTheKillOnce)

@@ -202,7 +202,7 @@ Sound PanelSweep(float from, float to, uint64_t seed)
 {
     Sound s = Whoosh(0.28f, from, to, seed);
     s.Mix(Synth::Tone(R, 0.25f, Wave::Sine, Glide(from * 0.25f, to * 0.25f, 0.22f), Adsr(0.03f, 0.1f, 0.5f, 0.15f, 0.1f)), 0, 0.15f);
-    return Finish(s, quiet);
+    return Finish(s, soft);
 }
 
 Sound MonsterDeadBody(float pitch, uint64_t seed)
@@ -215,7 +215,8 @@ Sound MonsterDeadBody(float pitch, uint64_t seed)
                              Percussive(0.01f, 0.07f));
     gloop.Mix(splat, 0, 0.8f);
     gloop.Mix(squeal, 0.01f, 0.3f);
-    return Finish(gloop, medium);
+    // The game plays a death at half the effect volume: mastered loud, it still clears the music.
+    return Finish(gloop, loud);
 }
 
 Sound BaseHitted(float pitch, uint64_t seed)
@@ -479,7 +480,7 @@ std::vector<NamedSound> EffectBank::All()
         "rocket ignition: a thud, then a roar opening up as the ship climbs", ShipLaunch());
     add("Sounds/gold", "`PlayClip`: a robot delivers gold",
         "classic two-note coin chime (B5 then E6) with a bell glint", Gold());
-    add("Sounds/coin", "optional: a coin reaching the base",
+    add("Sounds/coin", "`PlayClip(\"coin\")`: a coin reaching the base (at most three at once)",
         "a tiny high bell tick for a coin reaching the base", Coin());
     add("Sounds/diamond", "`PlayClip`: diamonds delivered",
         "crystal sparkle: a fast glassy arpeggio up two octaves with shimmer", Diamond());
@@ -487,7 +488,7 @@ std::vector<NamedSound> EffectBank::All()
         "a jet fly-by: roar swelling and fading with a falling Doppler whine", FighterPlane());
     add("Sounds/rootContainer", "`PlayClip`: an upgrade-tree root chosen",
         "a wooden tick with a short sine ping: a branch of the upgrade tree chosen", RootContainer());
-    add("Sounds/buttonClick", "optional: interface buttons",
+    add("Sounds/buttonClick", "`PlayClip`: the game-speed buttons and Tab; other interface buttons",
         "a crisp short interface click", ButtonClick());
     add("Sounds/upgradeCompleted", "`PlayClip`: an upgrade bought",
         "a bright rising C-major arpeggio of electric-piano bells with sparkle", UpgradeCompleted());

@@ -1,0 +1,24 @@
+#include "content/SoundPlayers.h"
+
+#include "options/AudioManager.h"
+#include "options/BGMPlayer.h"
+#include "platform/AudioSource.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+
+namespace {
+// The music sits under the effects: the tracks are mastered at about -16 dBFS RMS, and at this
+// volume (-9 dB) they leave the deaths, hits and interface sounds on top at the default options.
+constexpr float musicVolume = 0.35f;
+} // namespace
+
+void BuildSoundPlayers(Scene& scene)
+{
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    GameObject& music = scene.CreateObject("BGMPlayer");
+    AudioSource& source = music.AddComponent<AudioSource>();
+    source.music = true;
+    source.loop = true;
+    source.volume = musicVolume;
+    music.AddComponent<BGMPlayer>().audioSource = &source;
+}

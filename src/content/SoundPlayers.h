@@ -1,0 +1,8 @@
+#pragma once
+
+class Scene;
+
+// The scene's sound objects: the effect player ("AudioManager") and the landing's music player
+// ("BGMPlayer" with its looping music source). Build them after the managers, so that the options
+// are loaded when the music player takes its first refresh.
+void BuildSoundPlayers(Scene& scene);

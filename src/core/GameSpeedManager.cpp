@@ -1,0 +1,189 @@
+#include "core/GameSpeedManager.h"
+
+#include "options/AudioManager.h"
+#include "options/LanguageManager.h"
+#include "platform/Input.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "platform/Tweens.h"
+
+namespace {
+
+constexpr Color pauseColor{0, 0, 0, 1};
+constexpr float shakeSeconds = 0.15f;
+constexpr float shakeDegrees = 60;
+constexpr int shakeVibrato = 60;
+constexpr float shakeRandomness = 60;
+// The interface click, for every change of speed by the player.
+const char* const changeSound = "buttonClick";
+
+struct SpeedRow {
+    GameSpeedState state;
+    float timeScale;
+    const char* suffix;
+};
+
+constexpr SpeedRow speedRows[] = {
+    {GameSpeedState::Normal, 1, "× 1"},
+    {GameSpeedState::Double, 2, "× 2"},
+    {GameSpeedState::FourTimes, 4, "× 4"},
+    {GameSpeedState::Pause, 0, "× 0"},
+};
+
+// A value outside the enumeration reads as normal speed.
+const SpeedRow& RowOf(GameSpeedState state)
+{
+    for (const SpeedRow& row : speedRows) {
+        if (row.state == state)
+            return row;
+    }
+    return speedRows[0];
+}
+
+} // namespace
+
+float GameSpeedManager::TimeScaleOf(GameSpeedState state)
+{
+    return RowOf(state).timeScale;
+}
+
+std::string GameSpeedManager::SuffixOf(GameSpeedState state)
+{
+    return RowOf(state).suffix;
+}
+
+Color GameSpeedManager::ColorOf(GameSpeedState state) const
+{
+    switch (state) {
+    case GameSpeedState::Normal:
+        return normalColor;
+    case GameSpeedState::Double:
+        return doubleColor;
+    case GameSpeedState::FourTimes:
+        return fourTimesColor;
+    case GameSpeedState::Pause:
+        return pauseColor;
+    }
+    return normalColor;
+}
+
+GameSpeedState GameSpeedManager::StateAfterButton(GameSpeedState state, bool up)
+{
+    switch (state) {
+    case GameSpeedState::Normal:
+        return up ? GameSpeedState::Double : GameSpeedState::Pause;
+    case GameSpeedState::Double:
+        return up ? GameSpeedState::FourTimes : GameSpeedState::Normal;
+    case GameSpeedState::FourTimes:
+        return up ? GameSpeedState::FourTimes : GameSpeedState::Double;
+    case GameSpeedState::Pause:
+        return up ? GameSpeedState::Normal : GameSpeedState::Pause;
+    }
+    return GameSpeedState::Normal;
+}
+
+GameSpeedState GameSpeedManager::StateAfterTab(GameSpeedState state)
+{
+    switch (state) {
+    case GameSpeedState::Normal:
+        return GameSpeedState::Double;
+    case GameSpeedState::Double:
+        return GameSpeedState::FourTimes;
+    case GameSpeedState::FourTimes:
+        return GameSpeedState::Normal;
+    case GameSpeedState::Pause:
+        return GameSpeedState::Pause;
+    }
+    return GameSpeedState::Normal;
+}
+
+std::string GameSpeedManager::speedText() const
+{
+    return LanguageManager::GetTextOrEmpty("speed");
+}
+
+void GameSpeedManager::UpdateTimeText()
+{
+    if (Text* label = speedStateText.get())
+        label->text = speedText() + SuffixOf(thisGameSpeedState);
+    if (Image* background = bgImage.get())
+        background->color = ColorOf(thisGameSpeedState);
+}
+
+void GameSpeedManager::GetCurrentTimeScale()
+{
+    Time::SetTimeScale(TimeScaleOf(thisGameSpeedState));
+}
+
+void GameSpeedManager::SpeedDownOrUpButton(bool up)
+{
+    thisGameSpeedState = StateAfterButton(thisGameSpeedState, up);
+    AudioManager::PlayClip(changeSound);
+    GetCurrentTimeScale();
+    UpdateTimeText();
+    transform().localRotation = Quaternion::identity();
+    Tweens::ShakeRotation(transform(), shakeSeconds, {0, 0, shakeDegrees}, shakeVibrato, shakeRandomness, true)
+        .SetUpdate(true);
+}
+
+void GameSpeedManager::TimeScaleBackToNormal()
+{
+    thisGameSpeedState = GameSpeedState::Normal;
+    Time::SetTimeScale(1);
+}
+
+void GameSpeedManager::GamePause()
+{
+    Time::SetTimeScale(0.1f);
+}
+
+void GameSpeedManager::GameUnPause()
+{
+    GetCurrentTimeScale();
+}
+
+void GameSpeedManager::ShowSpeedChanger()
+{
+    if (GameObject* changer = speedChanger.get())
+        changer->SetActive(true);
+}
+
+void GameSpeedManager::HideSpeedChanger()
+{
+    if (GameObject* changer = speedChanger.get())
+        changer->SetActive(false);
+}
+
+bool GameSpeedManager::SpeedChangerShown() const
+{
+    GameObject* changer = speedChanger.get();
+    return changer && changer->activeInHierarchy();
+}
+
+void GameSpeedManager::Awake()
+{
+    instance = this;
+}
+
+void GameSpeedManager::Start()
+{
+    UpdateTimeText();
+}
+
+void GameSpeedManager::Update()
+{
+    // Tab is a player control of the battle: it works only while the speed buttons are shown,
+    // so a flight or the mother ship never changes the speed of the next landing.
+    if (!Input::GetKeyDown(KeyCode::Tab) || !SpeedChangerShown())
+        return;
+    thisGameSpeedState = StateAfterTab(thisGameSpeedState);
+    AudioManager::PlayClip(changeSound);
+    GetCurrentTimeScale();
+    UpdateTimeText();
+}
+
+void GameSpeedManager::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "economy/PriceType.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/TextMesh.h"
+
+// The price tag of an upgrade node: the price in digits beside a gold or a diamond icon.
+class PriceLabel : public ComponentOf<PriceLabel> {
+public:
+    Handle<TextMesh> priceText;
+    Handle<SpriteRenderer> bg;
+    Handle<SpriteRenderer> containerOutLine;
+    Handle<SpriteRenderer> icon;
+    PriceType thisPriceType = PriceType::Gold;
+    Handle<SpriteRenderer> goldIcon;
+    Handle<SpriteRenderer> diamondIcon;
+
+    // Sets the drawing orders of its pieces (outline 309 up to the text at 312).
+    void Awake() override;
+
+    void UpdatePriceTextMesh(int32_t price);
+    // Shows the icon of the currency and hides the other; the text becomes the price.
+    void UpdatePriceTextMesh(int32_t price, PriceType type);
+    // Local scale 1 / 0, at once.
+    void Show();
+    void Hide();
+};

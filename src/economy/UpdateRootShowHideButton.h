@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// A node-like button inside the upgrade tree that opens or closes it when a press on it ends.
+class UpdateRootShowHideButton : public ComponentOf<UpdateRootShowHideButton> {
+public:
+    void OnMouseUp() override;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+#include <string>
+#include <vector>
+
+class Robot;
+
+// Owns the mining robots of a landing: builds them by the catalogue's counts, staggers their
+// departures and removes them all when the landing ends.
+class RobotManager : public ComponentOf<RobotManager> {
+public:
+    static inline RobotManager* instance = nullptr;
+
+    std::vector<Handle<Robot>> goldMiningRobotList;
+    std::vector<Handle<Robot>> diamondMiningRobotList;
+
+    // Registers as instance.
+    void Awake() override;
+    // Builds the robots and staggers them.
+    void Start() override;
+    // Clears instance if it is still this.
+    void OnDestroy() override;
+
+    // Adds robots up to the catalogue's counts (never removes any); in pickDiamond removes all.
+    void GetRobots();
+    void AddGoldMiningRobot();
+    void AddDiamondRobot();
+    // Every robot re-reads its speeds.
+    void UpdateRobotData();
+    // Robot i of a list of n leaves 2i / (n + 1) seconds after the first.
+    void SetRobotsReadyTime();
+    void EmptyAllRobots();
+
+private:
+    // False when the template is missing or holds no robot (the store logs the missing path).
+    bool AddRobot(const std::string& templatePath, std::vector<Handle<Robot>>& list);
+};

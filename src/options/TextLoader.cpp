@@ -1,0 +1,27 @@
+#include "options/TextLoader.h"
+
+#include "options/LanguageManager.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/Text.h"
+#include "platform/TextMesh.h"
+
+void TextLoader::GetText()
+{
+    std::string text = LanguageManager::GetTextOrEmpty(textKey);
+    if (TextMesh* mesh = gameObject().GetComponentInChildren<TextMesh>(true))
+        mesh->text = text;
+    if (Text* label = gameObject().GetComponentInChildren<Text>(true))
+        label->text = text;
+}
+
+void TextLoader::RefreshAll(const Scene& scene)
+{
+    for (TextLoader* loader : scene.FindObjectsOfType<TextLoader>(true))
+        loader->GetText();
+}
+
+void TextLoader::Start()
+{
+    GetText();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/Component.h"
+
+#include <string>
+
+class Scene;
+
+// Fills the label it sits on with the language text of textKey: the world text and the interface
+// text found in its object tree. Runs once when first active and after every language change.
+class TextLoader : public ComponentOf<TextLoader> {
+public:
+    std::string textKey;
+
+    void GetText();
+    // Every text loader of the scene, hidden labels included, so that a label shown later
+    // already speaks the new language.
+    static void RefreshAll(const Scene& scene);
+
+    void Start() override;
+};

@@ -1,0 +1,249 @@
+#include "core/GameSpeedManager.h"
+#include "../content/LandingFixture.h"
+#include "economy/UpdateManager.h"
+#include "options/LanguageManager.h"
+#include "options/OptionsManager.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+#include "platform/UiEvents.h"
+#include "platform/UiLayout.h"
+
+#include <string>
+
+namespace {
+
+constexpr Color black{0, 0, 0, 1};
+
+// "× 0" names the pause, and so on.
+std::string Name(GameSpeedState state)
+{
+    return GameSpeedManager::SuffixOf(state);
+}
+
+// The real scene with the real HUD, driven the way the platform layer drives it: pointer events
+// routed to the interface, then the frame, then the frame's input cleared.
+class SpeedControlTest : public LandingFixture {
+protected:
+    void TearDown() override
+    {
+        Time::SetTimeScale(1);
+        LandingFixture::TearDown();
+    }
+
+    GameSpeedManager& speed() { return *GameSpeedManager::instance; }
+    std::string label() { return speed().speedStateText->text; }
+    Color background() { return speed().bgImage->color; }
+
+    void Frame()
+    {
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
+    void Key(KeyCode key)
+    {
+        Input::PressKey(key);
+        Frame();
+        Input::ReleaseKey(key);
+        Frame();
+    }
+    void Click(const std::string& buttonName)
+    {
+        GameObject* button = runtime->scene().Find(buttonName);
+        ASSERT_NE(button, nullptr) << buttonName << " is not shown";
+        const UiPlacement placement = UiLayout::Place(*button->GetComponent<RectTransform>());
+        ASSERT_TRUE(placement.visible) << buttonName;
+        Input::MovePointer(placement.ToScreen((placement.localMin + placement.localMax) * 0.5f));
+        Input::PressButton(0);
+        Frame();
+        Input::ReleaseButton(0);
+        Frame();
+    }
+    void SetState(GameSpeedState state)
+    {
+        speed().thisGameSpeedState = state;
+        speed().GetCurrentTimeScale();
+        speed().UpdateTimeText();
+        Frame();
+    }
+};
+
+TEST_F(SpeedControlTest, EachStateSetsItsTimeScaleSuffixAndColour)
+{
+    Land();
+    struct Row {
+        GameSpeedState state;
+        float timeScale;
+        const char* label;
+        Color colour;
+    };
+    const Row rows[] = {
+        {GameSpeedState::Normal, 1, "速度× 1", Color::Hex(0x4A63E0)},
+        {GameSpeedState::Double, 2, "速度× 2", Color::Hex(0xFF9F2E)},
+        {GameSpeedState::FourTimes, 4, "速度× 4", Color::Hex(0xE23A4E)},
+        {GameSpeedState::Pause, 0, "速度× 0", black},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Name(row.state));
+        SetState(row.state);
+        EXPECT_EQ(Time::timeScale(), row.timeScale);
+        EXPECT_EQ(label(), row.label);
+        EXPECT_EQ(background(), row.colour);
+    }
+}
+
+TEST_F(SpeedControlTest, TheTwoButtonsStepThroughTheSpeeds)
+{
+    Land();
+    struct Row {
+        GameSpeedState from;
+        bool up;
+        GameSpeedState to;
+    };
+    const Row rows[] = {
+        {GameSpeedState::Normal, true, GameSpeedState::Double},
+        {GameSpeedState::Normal, false, GameSpeedState::Pause},
+        {GameSpeedState::Double, true, GameSpeedState::FourTimes},
+        {GameSpeedState::Double, false, GameSpeedState::Normal},
+        {GameSpeedState::FourTimes, true, GameSpeedState::FourTimes},
+        {GameSpeedState::FourTimes, false, GameSpeedState::Double},
+        {GameSpeedState::Pause, true, GameSpeedState::Normal},
+        {GameSpeedState::Pause, false, GameSpeedState::Pause},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Name(row.from) + (row.up ? " up" : " down"));
+        SetState(row.from);
+        Click(row.up ? "SpeedUp" : "SpeedDown");
+        EXPECT_EQ(speed().thisGameSpeedState, row.to) << Name(speed().thisGameSpeedState);
+        EXPECT_EQ(Time::timeScale(), GameSpeedManager::TimeScaleOf(row.to));
+    }
+}
+
+TEST_F(SpeedControlTest, DownThenUpPassesThroughAPauseThatStopsTheBattleButNotTheControl)
+{
+    Land();
+    Click("SpeedDown");
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_EQ(background(), black);
+    EXPECT_EQ(label(), "速度× 0");
+
+    // Paused: no game time passes, but the feedback shake runs on real time and settles.
+    const float gameTime = Time::time();
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    EXPECT_EQ(Time::time(), gameTime);
+    const Vector3 rest = speed().transform().localEulerAngles();
+    EXPECT_NEAR(rest.z, 0, 1e-3f);
+
+    Click("SpeedUp");
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(label(), "速度× 1");
+    RunSeconds(0.5f);
+    EXPECT_GT(Time::time(), gameTime + 0.4f);
+}
+
+TEST_F(SpeedControlTest, AButtonPressShakesTheControlOnRealTime)
+{
+    Land();
+    Click("SpeedDown");
+    // Two frames of the 0.15 s shake have run: the control is turned away from its rest.
+    EXPECT_GT(std::abs(speed().transform().localRotation.z), 1e-4f);
+    for (int i = 0; i < 12; ++i)
+        Frame();
+    EXPECT_NEAR(speed().transform().localRotation.z, 0, 1e-5f);
+}
+
+TEST_F(SpeedControlTest, TabCyclesTheRunningSpeedsAndKeepsAPause)
+{
+    Land();
+    const GameSpeedState cycle[] = {GameSpeedState::Double, GameSpeedState::FourTimes, GameSpeedState::Normal};
+    for (GameSpeedState expected : cycle) {
+        Key(KeyCode::Tab);
+        EXPECT_EQ(speed().thisGameSpeedState, expected) << Name(speed().thisGameSpeedState);
+        EXPECT_EQ(Time::timeScale(), GameSpeedManager::TimeScaleOf(expected));
+    }
+    SetState(GameSpeedState::Pause);
+    Time::SetTimeScale(3);
+    Key(KeyCode::Tab);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    EXPECT_EQ(Time::timeScale(), 0) << "the pause's time scale is applied again";
+}
+
+TEST_F(SpeedControlTest, TabChangesNothingWhileTheSpeedButtonsAreHidden)
+{
+    Load();
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    EXPECT_FALSE(speed().SpeedChangerShown());
+    Key(KeyCode::Tab);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal) << "Tab at the mother ship";
+    EXPECT_EQ(Time::timeScale(), 1);
+
+    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    EXPECT_TRUE(speed().SpeedChangerShown());
+    Key(KeyCode::Tab);
+    Key(KeyCode::Tab);
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::FourTimes);
+
+    Base::instance->Hitted(1e6f);
+    Frame();
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    EXPECT_FALSE(speed().SpeedChangerShown());
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal) << "a defeat ends the landing at normal speed";
+    EXPECT_EQ(Time::timeScale(), 1);
+    Key(KeyCode::Tab);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal) << "Tab after the defeat";
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(SpeedControlTest, TheControlSetsTheTimeScaleOnlyWhenTheSpeedIsChanged)
+{
+    Land();
+    speed().GamePause();
+    RunSeconds(0.2f);
+    EXPECT_EQ(Time::timeScale(), 0.1f);
+    Key(KeyCode::Tab);
+    EXPECT_EQ(Time::timeScale(), 2);
+}
+
+TEST_F(SpeedControlTest, TheEndOfALandingGoesBackToNormalSpeedWithoutTouchingTheLabel)
+{
+    Land();
+    SetState(GameSpeedState::FourTimes);
+    speed().TimeScaleBackToNormal();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(label(), "速度× 4");
+}
+
+TEST_F(SpeedControlTest, ClosingTheUpgradePanelAtFourfoldSpeedKeepsIt)
+{
+    Land();
+    ASSERT_NE(UpdateManager::instance, nullptr);
+    SetState(GameSpeedState::FourTimes);
+    Key(KeyCode::Space);
+    Key(KeyCode::Space);
+    EXPECT_EQ(Time::timeScale(), 4);
+    speed().GamePause();
+    EXPECT_EQ(Time::timeScale(), 0.1f);
+    UpdateManager::instance->HidePanel();
+    EXPECT_EQ(Time::timeScale(), 4);
+}
+
+TEST_F(SpeedControlTest, ALanguageChangeRelabelsTheSpeedInTheSameFrame)
+{
+    Land();
+    SetState(GameSpeedState::Double);
+    ASSERT_EQ(label(), "速度× 2");
+    OptionsManager* options = runtime->scene().FindObjectOfType<OptionsManager>();
+    ASSERT_NE(options, nullptr);
+    options->LanguageButtonClick(0);
+    EXPECT_EQ(label(), "Speed × 2");
+    options->LanguageButtonClick(2);
+    EXPECT_EQ(label(), "速度× 2");
+    EXPECT_EQ(LanguageManager::currentLanguage, "chineseTraditional");
+    options->LanguageButtonClick(1);
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "../content/LandingFixture.h"
+#include "content/LandingAutoStart.h"
+#include "economy/CoinsManager.h"
+#include "economy/ContainerBase.h"
+#include "economy/UpdateManager.h"
+#include "options/AudioManager.h"
+#include "options/LanguageManager.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Transform.h"
+#include "platform/UiEvents.h"
+
+#include <algorithm>
+#include <string>
+
+// The real scene with the player's inputs routed the way the platform layer routes them: the
+// pointer through the interface and the world, keys polled for one frame each.
+class UpgradeTreeTest : public LandingFixture {
+protected:
+    void TearDown() override
+    {
+        LanguageManager::currentLanguage = "chinese";
+        Time::SetTimeScale(1);
+        LandingFixture::TearDown();
+    }
+
+    void Frame()
+    {
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            Frame();
+    }
+    void Key(KeyCode key)
+    {
+        Input::PressKey(key);
+        Frame();
+        Input::ReleaseKey(key);
+        Frame();
+    }
+    // Loads the scene and keeps the ship at the mother ship (no automatic landing).
+    void LoadInSpace()
+    {
+        Load();
+        Destroy(runtime->scene().FindObjectOfType<LandingAutoStart>()->gameObject());
+        Frame();
+    }
+    // Opens the panel with Space and lets the reveal and the tweens finish.
+    void OpenTree()
+    {
+        ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Hide);
+        Key(KeyCode::Space);
+        Frames(30);
+        ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Show);
+    }
+    // Presses and releases the pointer on the node's middle, as a player does.
+    void Click(const ContainerBase& node)
+    {
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(node.transform().position());
+        Input::MovePointer({screen.x, screen.y});
+        Input::PressButton(0);
+        Frame();
+        Input::ReleaseButton(0);
+        Frame();
+        Frames(20);
+    }
+
+    static UpdateManager& Tree() { return *UpdateManager::instance; }
+    static CoinsManager& Ledger() { return *CoinsManager::instance; }
+
+    ContainerBase& Node(const std::string& key)
+    {
+        for (ContainerBase* node : runtime->scene().FindObjectsOfType<ContainerBase>(true)) {
+            if (!node->isRoot && node->updateValueName() == key)
+                return *node;
+        }
+        ADD_FAILURE() << "no node for " << key;
+        return *runtime->scene().FindObjectOfType<ContainerBase>(true);
+    }
+    ContainerBase& Root(const std::string& group)
+    {
+        for (ContainerBase* node : runtime->scene().FindObjectsOfType<ContainerBase>(true)) {
+            if (node->isRoot && node->upgradeTypeString == group)
+                return *node;
+        }
+        ADD_FAILURE() << "no root " << group;
+        return *runtime->scene().FindObjectOfType<ContainerBase>(true);
+    }
+
+    static bool Sounding(const std::string& name)
+    {
+        const auto voices = AudioManager::SoundingVoices();
+        return std::any_of(voices.begin(), voices.end(), [&](const AudioManager::Voice& v) { return v.name == name; });
+    }
+    static Color BoxColor(const ContainerBase& node) { return node.spriteRenderer->color; }
+    static std::string Caption(const ContainerBase& node) { return node.labelText->text; }
+};

@@ -1,0 +1,416 @@
+#include "persistence/SaveFile.h"
+
+#include "SaveFolderFixture.h"
+#include "content/GameScenes.h"
+#include "persistence/SaveSystem.h"
+#include "platform/AtomicFile.h"
+#include "platform/NrbfReader.h"
+#include "platform/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One save file with its owner: how to put a recognisable value into the live fields, read it
+// back, save it the way the game does and load it the way the game does.
+struct Owner {
+    const char* file;
+    std::function<void(int)> set;
+    std::function<int()> get;
+    std::function<void()> save;
+    std::function<void()> load;
+    // What get() reads after a start that found no usable file.
+    int fresh;
+};
+
+const Owner owners[] = {
+    {"player.fun", [](int v) { DataManager::gunDamageLevel = v; }, [] { return DataManager::gunDamageLevel; },
+     DataManager::SaveData, DataManager::LoadData, 0},
+    {"options.fun",
+     [](int v) {
+         OptionsManager::audioVolumeValue = 0.2f * static_cast<float>(v);
+         OptionsManager::viewRangeValue = OptionsManager::defaultViewRangeValue;
+     },
+     [] { return static_cast<int>(std::lround(OptionsManager::audioVolumeValue * 5)); }, OptionsManager::SaveData,
+     OptionsManager::LoadData, 4},
+    {"history.fun",
+     [](int v) {
+         HistoryManager::openingAnimationShowed = (v & 1) != 0;
+         HistoryManager::tipLunchShipShowed = (v & 2) != 0;
+     },
+     [] { return (HistoryManager::openingAnimationShowed ? 1 : 0) + (HistoryManager::tipLunchShipShowed ? 2 : 0); },
+     HistoryManager::SaveData, HistoryManager::LoadData, 0},
+    {"gamePlaythrough.fun", [](int v) { GamePlaythroughManager::playThroughTime = v; },
+     [] { return GamePlaythroughManager::playThroughTime; }, GamePlaythroughManager::SaveData,
+     GamePlaythroughManager::LoadData, 0},
+};
+
+// Values in the saves: the older one ends up in the backup, the newer one in the file, the
+// later one is saved after the damaged start.
+constexpr int older = 1;
+constexpr int newer = 2;
+constexpr int later = 3;
+
+struct Damage {
+    const char* what;
+    std::function<SaveFolderTest::Bytes(SaveFolderTest::Bytes)> apply;
+};
+
+const Damage damages[] = {
+    {"empty", [](SaveFolderTest::Bytes) { return SaveFolderTest::Bytes{}; }},
+    {"cut in half",
+     [](SaveFolderTest::Bytes b) {
+         b.resize(b.size() / 2);
+         return b;
+     }},
+    {"first byte flipped",
+     [](SaveFolderTest::Bytes b) {
+         b[0] ^= 0xFF;
+         return b;
+     }},
+    {"text", [](SaveFolderTest::Bytes) { return SaveFolderTest::Bytes{'s', 'a', 'v', 'e', '\n'}; }},
+    {"another class", [](SaveFolderTest::Bytes) { return NrbfWriter::Write(NrbfRecord("SomethingElse")); }},
+    {"far too large", [](SaveFolderTest::Bytes) { return SaveFolderTest::Bytes(AtomicFile::maxReadBytes + 1, 0); }},
+};
+
+class SaveFileTest : public SaveFolderTest {
+protected:
+    // Starts the game as a player would: the scene loads (options, history and the play-through
+    // count load there), then the catalogue loads as the upgrade tree does when it is created.
+    static void StartGame()
+    {
+        Runtime runtime(7);
+        RegisterGameScenes(runtime);
+        runtime.LoadScene("Main");
+        runtime.Frame(1.0f / 60);
+        DataManager::LoadData();
+    }
+
+    void EmptyFolder() const
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::remove_all(entry.path());
+    }
+
+    // Saves are private to the user who wrote them; the child that reads them runs as another.
+    void ShareFiles() const
+    {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                    | fs::perms::others_read);
+    }
+
+    std::vector<std::string> Listing() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Saves the older value, then (with a backup) the newer one, the way the game saves them.
+    static void SaveHistory(const Owner& owner, bool withBackup)
+    {
+        owner.set(older);
+        owner.save();
+        if (withBackup) {
+            owner.set(newer);
+            owner.save();
+        }
+    }
+};
+
+TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideTheBackupLoadsAndALaterSaveLeavesBoth)
+{
+    for (const Owner& owner : owners) {
+        const std::string name = owner.file;
+        for (const Damage& damage : damages) {
+            for (bool withBackup : {true, false}) {
+                SCOPED_TRACE(name + ", " + damage.what + (withBackup ? ", with a backup" : ", no backup"));
+                EmptyFolder();
+                FreshProcessValues();
+                SaveHistory(owner, withBackup);
+                ASSERT_EQ(Exists(name + ".bak"), withBackup);
+                const Bytes damaged = damage.apply(Read(name));
+                Plant(name, damaged);
+                FreshProcessValues();
+
+                testing::internal::CaptureStderr();
+                StartGame();
+                const std::string log = testing::internal::GetCapturedStderr();
+
+                EXPECT_EQ(Read(name + ".damaged"), damaged);
+                EXPECT_NE(log.find(File(name).string() + " holds no save"), std::string::npos) << log;
+                EXPECT_NE(log.find("moved it to " + File(name + ".damaged").string()), std::string::npos) << log;
+                if (withBackup) {
+                    EXPECT_EQ(owner.get(), older);
+                    EXPECT_NE(log.find("loaded the backup " + File(name + ".bak").string()), std::string::npos)
+                        << log;
+                    EXPECT_EQ(Read(name), Read(name + ".bak")) << "the backup is back in place";
+                } else {
+                    EXPECT_EQ(owner.get(), owner.fresh);
+                }
+
+                owner.set(later);
+                owner.save();
+                EXPECT_EQ(Read(name + ".damaged"), damaged);
+                EXPECT_EQ(Exists(name + ".bak"), withBackup || name == "options.fun")
+                    << "options write their defaults at the damaged start, so they have a backup too";
+                FreshProcessValues();
+                owner.load();
+                EXPECT_EQ(owner.get(), later);
+            }
+        }
+    }
+}
+
+TEST_F(SaveFileTest, OnlyTheNewestThreeDamagedCopiesAreKept)
+{
+    DataManager::SaveData();
+    for (uint8_t round = 1; round <= 4; ++round) {
+        Plant("player.fun", Bytes{round});
+        testing::internal::CaptureStderr();
+        DataManager::LoadData();
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_EQ(Read("player.fun.damaged"), Bytes{4});
+    EXPECT_EQ(Read("player.fun.damaged.1"), Bytes{3});
+    EXPECT_EQ(Read("player.fun.damaged.2"), Bytes{2});
+    EXPECT_EQ(Listing(),
+        (std::vector<std::string>{"player.fun.damaged", "player.fun.damaged.1", "player.fun.damaged.2"}));
+}
+
+TEST_F(SaveFileTest, ADamagedBackupIsKeptAsideToo)
+{
+    const Owner& player = owners[0];
+    SaveHistory(player, true);
+    Plant("player.fun", Bytes{1});
+    Plant("player.fun.bak", Bytes{2});
+    FreshProcessValues();
+    testing::internal::CaptureStderr();
+    StartGame();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(player.get(), player.fresh);
+    EXPECT_EQ(Read("player.fun.damaged"), Bytes{1});
+    EXPECT_EQ(Read("player.fun.bak.damaged"), Bytes{2});
+}
+
+struct ChildRun {
+    int code; // 0: the child's checks held
+    std::string log;
+};
+
+// Runs body in a child process after restrict (which may drop to another user or limit file
+// sizes). The child's log comes back through a pipe, which no file size limit applies to.
+ChildRun InChild(const std::function<void()>& restrict, const std::function<int()>& body)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {101, "no pipe"};
+    pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        ::dup2(pipe[1], STDERR_FILENO);
+        restrict();
+        ::_exit(body());
+    }
+    ::close(pipe[1]);
+    ChildRun run{100, {}};
+    char chunk[512];
+    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        run.log.append(chunk, static_cast<size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status))
+        run.code = WEXITSTATUS(status);
+    return run;
+}
+
+void BecomeNobody()
+{
+    // Root reads and writes anywhere, so the test run as root tries as nobody.
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        ::_exit(99);
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
+{
+    fs::permissions(folder, fs::perms::all);
+    for (const Owner& owner : owners) {
+        for (bool withBackup : {true, false}) {
+            const std::string name = owner.file;
+            SCOPED_TRACE(name + (withBackup ? ", with a backup" : ", no backup"));
+            EmptyFolder();
+            FreshProcessValues();
+            SaveHistory(owner, withBackup);
+            ShareFiles();
+            fs::permissions(File(name), fs::perms::none);
+            const std::vector<std::string> before = Listing();
+            const Bytes main = Read(name);
+
+            const ChildRun run = InChild(BecomeNobody, [&] {
+                Application::SetPersistentDataPath(folder.string());
+                FreshProcessValues();
+                owner.load();
+                if (owner.get() != (withBackup ? older : owner.fresh))
+                    return 1;
+                owner.set(later);
+                owner.save();
+                return 0;
+            });
+
+            EXPECT_EQ(run.code, 0);
+            EXPECT_EQ(Read(name), main);
+            EXPECT_EQ(Listing(), before) << "nothing moved aside, nothing written";
+            const std::string& lines = run.log;
+            EXPECT_NE(lines.find("cannot read " + File(name).string()), std::string::npos) << lines;
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), withBackup ? 2 : 1) << lines;
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillGivesItsSaves)
+{
+    const std::pair<const char*, std::function<void()>> folders[] = {
+        {"read-only folder",
+         [this] {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                     | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             BecomeNobody();
+         }},
+        {"no room for new files",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit none{0, 0};
+             if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
+                 ::_exit(99);
+         }},
+    };
+    for (const auto& [what, restrict] : folders) {
+        SCOPED_TRACE(what);
+        fs::permissions(folder, fs::perms::owner_all);
+        EmptyFolder();
+        FreshProcessValues();
+        for (const Owner& owner : owners)
+            SaveHistory(owner, true);
+        ShareFiles();
+        const std::vector<std::string> before = Listing();
+        const Bytes player = Read("player.fun");
+
+        const ChildRun run = InChild(restrict, [&] {
+            Application::SetPersistentDataPath(folder.string());
+            FreshProcessValues();
+            for (const Owner& owner : owners) {
+                owner.load();
+                if (owner.get() != newer)
+                    return 1;
+                owner.set(later);
+                owner.save();
+            }
+            return SaveSystem::SaveGameData() ? 2 : 0;
+        });
+
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(Listing(), before);
+        EXPECT_EQ(Read("player.fun"), player);
+        const std::string& lines = run.log;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
+        EXPECT_NE(lines.find("read-only"), std::string::npos) << lines;
+    }
+}
+
+TEST_F(SaveFileTest, TemporaryFilesOfKilledSavesGoAtTheNextStart)
+{
+    const std::vector<std::string> leftovers = {
+        ".player.fun.a1B2c3", ".player.fun.bak.ZZ0099", ".options.fun.000000", ".history.fun.Qw3rty",
+        ".gamePlaythrough.fun.abcdef"};
+    const std::vector<std::string> others = {
+        ".player.fun.notes", ".player.fun.abc12", ".player.fun.abc-12", "player.fun.a1B2c3", ".other.fun.a1B2c3"};
+    for (const std::string& name : leftovers)
+        Plant(name, Bytes{1});
+    for (const std::string& name : others)
+        Plant(name, Bytes{1});
+    fs::create_directory(File(".history.fun.dirdir"));
+
+    StartGame();
+
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(Exists(name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(Exists(name)) << name;
+    EXPECT_TRUE(fs::is_directory(File(".history.fun.dirdir")));
+}
+
+TEST_F(SaveFileTest, MembersThatDoNotMatchAreNamedAndTheRestLoads)
+{
+    NrbfRecord record = GameData().ToRecord();
+    record.members.erase(std::find_if(record.members.begin(), record.members.end(),
+        [](const NrbfRecord::Member& m) { return m.name == "gunDamageLevelPermanent"; }));
+    record.AddBool("gunSpeedLevelPermanent", true);
+    record.AddInt("gunRangeLevelPermanent", 4);
+    record.AddInt("odd\x1b[2Jname", 1);
+    Plant("player.fun", record);
+    DataManager::gunDamageLevel = 6;
+    DataManager::gunSpeedLevel = 6;
+
+    testing::internal::CaptureStderr();
+    DataManager::LoadData();
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(DataManager::gunRangeLevel, 4);
+    EXPECT_EQ(DataManager::gunDamageLevel, 0) << "a missing member loads as a fresh install's value";
+    EXPECT_EQ(DataManager::gunSpeedLevel, 0) << "so does one of another type";
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+    EXPECT_NE(log.find(File("player.fun").string()), std::string::npos) << log;
+    EXPECT_NE(log.find("Missing (default kept): gunDamageLevelPermanent."), std::string::npos) << log;
+    EXPECT_NE(log.find("Of another type (default kept): gunSpeedLevelPermanent."), std::string::npos) << log;
+    EXPECT_NE(log.find("Not known (ignored): \"odd\\x1b[2Jname\"."), std::string::npos) << log;
+    EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no control byte reaches the log";
+}
+
+TEST_F(SaveFileTest, LinksThatLeadNowhereOrInALoopAreNamedAndLeftAlone)
+{
+    const std::pair<const char*, fs::path> links[] = {
+        {"to-nothing", "gone.fun"},
+        {"to-itself", "player.fun"},
+    };
+    for (const auto& [what, target] : links) {
+        SCOPED_TRACE(what);
+        const fs::path own = folder / what;
+        fs::create_directory(own);
+        Application::SetPersistentDataPath(own.string());
+        fs::create_symlink(target, own / "player.fun");
+        DataManager::gunDamageLevel = 2;
+        testing::internal::CaptureStderr();
+        DataManager::LoadData();
+        DataManager::gunDamageLevel = 5;
+        DataManager::SaveData();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_NE(log.find("cannot read " + (own / "player.fun").string()), std::string::npos) << log;
+        EXPECT_TRUE(fs::is_symlink(own / "player.fun"));
+        EXPECT_EQ(fs::read_symlink(own / "player.fun"), target);
+        EXPECT_EQ(std::distance(fs::directory_iterator(own), fs::directory_iterator()), 1);
+    }
+}
+
+} // namespace
