@@ -319,4 +319,19 @@ TEST_F(DialoguePanelTest, TheAdvancingPressNeverReachesAButtonUnderIt)
     EXPECT_EQ(clicks, 1) << "the button works once the dialogue is over";
 }
 
+TEST_F(DialoguePanelTest, EndPanelsAppearOnTheDialoguesCanvasAtItsOrigin)
+{
+    Resources::RegisterTemplate("Prefab/UI/TestEndPanel", [](GameObject& root) {
+        root.AddComponent<RectTransform>();
+        root.transform().localPosition = {300, -200, 0};
+    });
+    GameObject* panel = Dialogues().SpawnOnCanvas("Prefab/UI/TestEndPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform().parent(), Dialogues().transform().parent());
+    EXPECT_EQ(panel->transform().localPosition, Vector3::zero());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Dialogues().SpawnOnCanvas("Prefab/UI/NoSuchPanel"), nullptr);
+    testing::internal::GetCapturedStderr();
+}
+
 } // namespace
