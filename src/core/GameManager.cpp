@@ -67,12 +67,6 @@ void GameManager::GameOver()
         SettleMentPanel::instance->ShowSettleMent();
 }
 
-void GameManager::MotherShipSetSail()
-{
-    if (UpdateManager::instance)
-        UpdateManager::instance->HidePanel();
-}
-
 void GameManager::ShipLunch()
 {
     thisGameState = GameState::inSpace;
@@ -88,6 +82,8 @@ void GameManager::BackToMotherShipButtonClick()
 
 void GameManager::MotherShipSetSail()
 {
+    if (UpdateManager::instance)
+        UpdateManager::instance->HidePanel();
     if (SpaceRoot::instance)
         SpaceRoot::instance->MotherShipSetSail();
 }
