@@ -1,6 +1,6 @@
 #include "content/CanvasPanels.h"
 
-#include "content/CanvasTextKey.h"
+#include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
 #include "panels/DataTestPanel.h"
 #include "panels/EmptyDataPanel.h"

@@ -1,7 +1,7 @@
 #include "content/HudBuilder.h"
 
 #include "content/CanvasFitter.h"
-#include "content/CanvasTextKey.h"
+#include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
 #include "content/SpeedControl.h"
 #include "content/UpgradeTree.h"
@@ -89,7 +89,7 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
              .GetComponent<RectTransform>();
     badge.pivot = {0, 0.5f};
     KeyedLabel(badge.gameObject(), "WaveCaption", {0, 0.5f}, {16, 0}, {100, 40}, 26, Palette::textSecondary,
-          TextAnchor::MiddleLeft, "hud_wave");
+          TextAnchor::MiddleLeft, "wave");
     Text& number = Label(badge.gameObject(), "WaveNumber", {1, 0.5f}, {-16, 0}, {110, 76}, 58, Palette::text,
                          TextAnchor::MiddleRight, "1");
 

@@ -37,11 +37,6 @@ void GameManager::OnDestroy()
 void GameManager::GameRoundBegin()
 {
     thisGameState = GameState::playing;
-    // Stand-in for the main canvas's start of a landing: the speed buttons appear.
-    if (GameSpeedManager* speed = GameSpeedManager::instance) {
-        speed->ShowSpeedChanger();
-        speed->UpdateTimeText();
-    }
     if (MonsterManager::instance)
         MonsterManager::instance->ResetData();
     if (UpdateManager::instance)
@@ -56,12 +51,9 @@ void GameManager::GameOver()
         tree->HidePanel();
         tree->GetBaseData();
     }
-    // Normal speed without refreshing the label; hiding the buttons stands in for the main
-    // canvas's end of a landing.
-    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+    // Normal speed without refreshing the label.
+    if (GameSpeedManager* speed = GameSpeedManager::instance)
         speed->thisGameSpeedState = GameSpeedState::Normal;
-        speed->HideSpeedChanger();
-    }
     Time::SetTimeScale(1);
     if (SettleMentPanel::instance)
         SettleMentPanel::instance->ShowSettleMent();

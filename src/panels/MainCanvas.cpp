@@ -1,12 +1,12 @@
 #include "panels/MainCanvas.h"
 
 #include "core/GameManager.h"
+#include "core/GameSpeedManager.h"
 #include "panels/DataTestPanel.h"
 #include "panels/DialoguePanel.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
-#include "platform/Time.h"
 #include "space/LunchButton.h"
 #include "space/SpaceRoot.h"
 
@@ -50,13 +50,23 @@ void MainCanvas::GameRoundBegin()
 {
     if (wavePanel)
         wavePanel->SetActive(true);
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->ShowSpeedChanger();
+        speed->UpdateTimeText();
+    }
 }
 
 void MainCanvas::GameRoundEnd()
 {
-    Time::SetTimeScale(1);
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->TimeScaleBackToNormal();
+        speed->HideSpeedChanger();
+    }
     if (wavePanel)
         wavePanel->SetActive(false);
+    // A launch button left from a cleared wave must not outlive the battle.
+    if (LunchButton::instance)
+        LunchButton::instance->HideButtonFast();
 }
 
 void MainCanvas::ShipLunchButtonClick()

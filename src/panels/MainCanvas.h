@@ -33,9 +33,10 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The base has switched on: the battle widgets appear.
+    // The base has switched on: the battle widgets (wave panel, speed control) appear.
     void GameRoundBegin();
-    // The landing is over (launch or defeat): the battle widgets go.
+    // The landing is over (launch or defeat): the battle widgets go and the speed is back to
+    // normal.
     void GameRoundEnd();
     // The launch button. Acts only during a landing's battle: after a defeat the game-over
     // route alone leads home.

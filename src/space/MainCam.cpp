@@ -77,6 +77,7 @@ void MainCam::Awake()
     transform().localPosition = {0, motherShipHeight, transform().position().z};
     if (Camera* cam = camera())
         cam->orthographicSize = motherShipViewSize();
+    ScaleTreeRoot(motherShipViewSize());
     framedAspect = ScreenAspect();
 }
 
