@@ -3,16 +3,18 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "space/SpaceRoot.h"
 
 #include <algorithm>
 #include <cmath>
 
 std::string LandingSummary()
 {
-    const MonsterManager* director = MonsterManager::instance;
-    // A landing's battle opens the first wave record; without one the ship never left.
-    if (!director || director->waveDataSettlementList.empty())
+    if (SpaceRoot::instance && SpaceRoot::instance->landingCount == 0)
         return "no landing: the child ship waits at the mother ship (nothing happens without input)";
+    const MonsterManager* director = MonsterManager::instance;
+    if (!director)
+        return "no battle in this scene";
     // Clearing a wave opens the next record; the first record exists from the start.
     const int cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
     long gold = 0;

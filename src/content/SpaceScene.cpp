@@ -2,6 +2,7 @@
 
 #include "content/PanelBuilding.h"
 #include "content/SceneBuilding.h"
+#include "economy/ShipUpgradeButton.h"
 #include "platform/AudioSource.h"
 #include "platform/Button.h"
 #include "platform/ClickArea2D.h"
@@ -230,7 +231,8 @@ void BuildSpace(Scene& scene)
     GameObject& go = BuildHullButton(mother, "ShipGoButton", "Sprites/Space/shipGoButton", shipGoOnShip);
     space.shipGoButton = &go.AddComponent<ShipGoButton>();
     space.shipUpgradeButton = &BuildHullButton(mother, "ShipUpgradeButton", "Sprites/Space/shipUpgradeButton",
-                                               shipUpgradeOnShip);
+                                               shipUpgradeOnShip)
+                                   .AddComponent<ShipUpgradeButton>();
     BuildChildShip(root, dock.transform(), vault.transform());
 }
 

@@ -1,6 +1,7 @@
 #include "space/ChildShip.h"
 
 #include "battle/Base.h"
+#include "options/AudioManager.h"
 #include "platform/AudioSource.h"
 #include "platform/ClickArea2D.h"
 #include "platform/GameObject.h"
@@ -100,9 +101,7 @@ void ChildShip::FlyToPlant(float dt)
             cam->EndFellowShipInPlantAndMoveToTargetPos();
         if (AudioSource* audio = shipAudio.get())
             audio->Stop();
-        if (auto clip = Resources::LoadAudioClip("Sounds/childShipSlowDown"))
-            if (AudioSource* audio = shipAudio.get())
-                audio->PlayOneShot(clip);
+        AudioManager::PlayClip("childShipSlowDown");
     } else if (speed < topSpeed) {
         speed += acceleration * dt;
     }

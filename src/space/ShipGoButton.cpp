@@ -1,5 +1,8 @@
 #include "space/ShipGoButton.h"
 
+#include "economy/UpdateManager.h"
+#include "mining/MinesManager.h"
+#include "options/BGMPlayer.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
@@ -47,6 +50,12 @@ void ShipGoButton::Click()
     if (!showing || !ship || ship->thisShipState != ShipState::withMotherShip)
         return;
     showing = false;
+    if (UpdateManager::instance)
+        UpdateManager::instance->HidePanel();
     Tweens::Scale(transform(), 0.0f, 0.25f);
     ship->ShipGO();
+    if (MinesManager::instance)
+        MinesManager::instance->GetMines();
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->GetBGM();
 }

@@ -4,6 +4,9 @@
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
+#include "economy/ShipUpgradeButton.h"
+#include "economy/UpdateManager.h"
+#include "economy/UpgradePanel.h"
 #include "panels/DialoguePanel.h"
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
@@ -50,6 +53,8 @@ void SpaceRoot::Start()
         button->held = true;
         button->gameObject().SetActive(false);
     }
+    if (UpgradePanel::instance)
+        UpgradePanel::instance->HideButton();
 }
 
 void SpaceRoot::OnDestroy()
@@ -75,6 +80,8 @@ void SpaceRoot::OpeningDialogueOverAndActiveStartButton()
 void SpaceRoot::OpeningDialogueOver()
 {
     OpeningDialogueOverAndActiveStartButton();
+    if (UpgradePanel::instance)
+        UpgradePanel::instance->ShowButton();
     // The ship stays until the game mode is chosen; without a choice to make it may go at once.
     const GameObject* choice =
         DialoguePanel::instance ? DialoguePanel::instance->SpawnOnCanvas(GameModeChoosePanel::templatePath) : nullptr;
@@ -100,6 +107,7 @@ void SpaceRoot::Show()
 void SpaceRoot::Hide()
 {
     SetSpritesActive(false);
+    ++landingCount;
     if (Base::instance)
         Base::instance->SwitchOn();
     if (ChildShip::instance)
@@ -115,6 +123,8 @@ void SpaceRoot::ShipLunch()
         ChildShip::instance->ShipLunch();
     if (GameManager::instance)
         GameManager::instance->ShipLunch();
+    if (UpdateManager::instance)
+        UpdateManager::instance->HidePanel();
 }
 
 void SpaceRoot::ShipBack()
@@ -138,6 +148,8 @@ void SpaceRoot::ShipReady()
 {
     if (ShipGoButton* button = shipGoButton.get())
         button->Show();
+    if (UpdateManager::instance)
+        UpdateManager::instance->BecomePermanentUpgrade();
 }
 
 void SpaceRoot::SkipLandingAnimation()
@@ -188,8 +200,8 @@ void SpaceRoot::MotherShipSetSail()
         StarsRoot::instance->MotherShipSetSail();
     if (ShipGoButton* button = shipGoButton.get())
         button->gameObject().SetActive(false);
-    if (GameObject* upgrade = shipUpgradeButton.get())
-        upgrade->SetActive(false);
+    if (ShipUpgradeButton* upgrade = shipUpgradeButton.get())
+        upgrade->gameObject().SetActive(false);
 }
 
 void SpaceRoot::FadeOutAndDestroy()

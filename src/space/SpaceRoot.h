@@ -8,6 +8,7 @@
 
 class GameObject;
 class ShipGoButton;
+class ShipUpgradeButton;
 class SpriteRenderer;
 
 // The space side of the game: the mother ship with its star field, the opening of the very first
@@ -25,8 +26,10 @@ public:
     std::vector<Handle<SpriteRenderer>> sprites;
     Handle<ShipGoButton> shipGoButton;
     // The upgrade button on the mother ship.
-    Handle<GameObject> shipUpgradeButton;
+    Handle<ShipUpgradeButton> shipUpgradeButton;
     bool startWithAnimation = false;
+    // Landings begun since the scene loaded.
+    int landingCount = 0;
 
     // Registers and collects the space sprites.
     void Awake() override;

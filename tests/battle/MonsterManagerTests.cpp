@@ -227,7 +227,7 @@ protected:
     {
         Load();
         UseWave(content);
-        ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+        Depart();
     }
 
     static size_t Alive() { return MonsterManager::AllMonsters().size(); }

@@ -1,6 +1,7 @@
 #include "VoyageFixture.h"
 #include "content/DialogueGroups.h"
 #include "core/GamePlaythroughManager.h"
+#include "economy/ShipUpgradeButton.h"
 #include "panels/DialogueGroupSO.h"
 #include "panels/GameModeChoosePanel.h"
 #include "persistence/HistoryManager.h"
@@ -297,7 +298,7 @@ TEST_F(SpaceRootTest, SettingSailCountsThePlaythroughOnceAndEndsWithGameEnd)
     GamePlaythroughManager::LoadData();
     EXPECT_EQ(GamePlaythroughManager::playThroughTime, 1) << "saved at once";
     EXPECT_FALSE(GoButton().gameObject().activeSelf());
-    EXPECT_FALSE(SpaceRoot::instance->shipUpgradeButton->activeSelf());
+    EXPECT_FALSE(SpaceRoot::instance->shipUpgradeButton->gameObject().activeSelf());
     EXPECT_EQ(StarsRoot::instance->thisStarState, starsState::setSail);
     ASSERT_TRUE(RunUntil([] { return StarsRoot::instance->thisStarState == starsState::sailAway; }, 6));
     EXPECT_EQ(Talking(), "gameEnd");
