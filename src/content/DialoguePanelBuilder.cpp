@@ -1,8 +1,8 @@
 #include "content/DialoguePanelBuilder.h"
 
 #include "content/PanelBuilding.h"
+#include "options/TextLoader.h"
 #include "panels/DialoguePanel.h"
-#include "panels/DialogueNamePlate.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -61,7 +61,7 @@ GameObject& BuildBubble(GameObject& panel, const Speaker& who)
     plate.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Label(plate.gameObject(), "Name", {0.5f, 0.5f}, {0, 0}, {170, 48}, 28, Palette::text, TextAnchor::MiddleCenter)
         .gameObject()
-        .AddComponent<DialogueNamePlate>()
+        .AddComponent<TextLoader>()
         .textKey = who.name;
     return container;
 }

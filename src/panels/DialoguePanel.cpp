@@ -20,10 +20,8 @@ void DialoguePanel::Awake()
 {
     instance = this;
     for (GameObject* bubble : {assistantDialogueContainer.get(), commanderDialogueContainer.get()}) {
-        if (bubble) {
+        if (bubble)
             bubble->transform().localScale = Vector3::zero();
-            bubble->SetActive(false);
-        }
     }
     SetTapCatcher(false);
 }

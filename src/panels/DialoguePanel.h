@@ -40,7 +40,7 @@ public:
     int32_t dialogueIndex = 0;
     std::string currentDialogusTheme = "null";
 
-    // Registers and shrinks both bubbles to nothing; they wait hidden until their first line.
+    // Registers and shrinks both bubbles to nothing.
     void Awake() override;
     void OnDestroy() override;
     // Advances the dialogue on a press of the primary pointer button.

@@ -1,9 +1,8 @@
 #include "panels/DialogueSound.h"
 
-#include "platform/Audio.h"
-#include "platform/Resources.h"
+#include "options/AudioManager.h"
 
 void DialogueSound::Play()
 {
-    Audio::PlayClipAtPoint(Resources::LoadAudioClip("Sounds/dialogue"), {});
+    AudioManager::PlayClip("dialogue");
 }

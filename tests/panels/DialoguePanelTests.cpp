@@ -2,7 +2,9 @@
 
 #include "content/PanelBuilding.h"
 #include "core/GameManager.h"
+#include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
+#include "options/TextLoader.h"
 #include "panels/DialogueGroupSO.h"
 #include "panels/DialogueText.h"
 #include "platform/Audio.h"
@@ -51,8 +53,16 @@ protected:
     void TearDown() override
     {
         Time::SetTimeScale(1);
-        OptionsManager::languageIndex = 0;
+        SelectLanguage(languageBefore);
         PanelSceneFixture::TearDown();
+    }
+    // As the options do on a language change.
+    void SelectLanguage(int index)
+    {
+        OptionsManager::languageIndex = index;
+        LanguageManager::GetLanguage();
+        if (runtime)
+            TextLoader::RefreshAll(runtime->scene());
     }
     // Presses in the middle of the screen until the dialogue is over; returns the presses.
     int PressThrough()
@@ -65,6 +75,7 @@ protected:
         return presses;
     }
     std::map<std::string, int> ended;
+    int languageBefore = OptionsManager::languageIndex;
 };
 
 TEST_F(DialoguePanelTest, EveryAuthoredThemeReadsThroughInItsLanguageAndRunsItsEndOnce)
@@ -76,7 +87,7 @@ TEST_F(DialoguePanelTest, EveryAuthoredThemeReadsThroughInItsLanguageAndRunsItsE
     const Case cases[] = {{"gameOpen", 0}, {"safeBack", 1}, {"relic", 2}, {"lose", 0}, {"gameEnd", 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.theme);
-        OptionsManager::languageIndex = c.language;
+        SelectLanguage(c.language);
         GameManager::instance->thisGameState = GameState::playing;
         Dialogues().StartDialoguesWithString(c.theme);
         const std::vector<dialogue> lines = Dialogues().currentDialogues;
@@ -111,7 +122,7 @@ TEST_F(DialoguePanelTest, EveryDialogueTextHasAllThreeLanguages)
             for (const dialogue& line : group->dialogues) {
                 std::vector<std::string> texts;
                 for (int language = 0; language < 3; ++language) {
-                    OptionsManager::languageIndex = language;
+                    SelectLanguage(language);
                     texts.push_back(DialogueText::Resolve(line.content));
                     EXPECT_NE(texts.back(), line.content) << line.content << " in language " << language;
                 }
