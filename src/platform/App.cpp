@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,6 +114,14 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
                  "SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
         return 1;
     }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (App::FellBackToAnInvisibleDriver(driver ? driver : "", requested ? requested : "")) {
+        LogError(std::string("there is no display to open a window on (SDL could only start its invisible ") +
+                 (driver ? driver : "") + " video driver). Run on a desktop, with --headless, or take a picture "
+                 "with SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
+        return 1;
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowPtr window(SDL_CreateWindow("Motherlode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       std::max(options.width, 1), std::max(options.height, 1), flags));
@@ -159,6 +168,8 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
                     continue;
                 input.Handle(e);
             }
+            if (!running)
+                break;
             float frameTime = pacer.NextFrameTime();
             StepFrame(runtime, frameTime);
             if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
@@ -172,6 +183,10 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
             if (Application::IsQuitRequested())
                 running = false;
         }
+        // The window goes the moment the game ends; the renderer's textures and the sound
+        // device shut down behind it.
+        SDL_HideWindow(window.get());
+        SDL_PumpEvents();
     }
     UiEvents::SetTextInputSwitch(nullptr);
     Audio::Close();
@@ -180,6 +195,27 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
     return 0;
 }
 
+}
+
+bool App::FellBackToAnInvisibleDriver(const std::string& driver, const std::string& requested)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string shown = lower(driver);
+    if (shown != "offscreen" && shown != "dummy")
+        return false;
+    // SDL_VIDEODRIVER may list several drivers, separated by commas.
+    const std::string asked = lower(requested);
+    for (size_t start = 0; start <= asked.size();) {
+        const size_t end = std::min(asked.find(',', start), asked.size());
+        if (asked.compare(start, end - start, shown) == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 int App::Run(Runtime& runtime, const AppOptions& options)

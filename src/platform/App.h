@@ -28,4 +28,9 @@ struct AppOptions {
 class App {
 public:
     static int Run(Runtime& runtime, const AppOptions& options);
+
+    // True when SDL runs the video driver `driver` that shows nothing on any screen ("offscreen",
+    // "dummy") although SDL_VIDEODRIVER (`requested`, empty when unset) did not ask for it: SDL
+    // fell back to it for want of a display. A window would then play unseen until killed.
+    static bool FellBackToAnInvisibleDriver(const std::string& driver, const std::string& requested);
 };
