@@ -48,8 +48,8 @@ constexpr Vector3 motherShipPlace{0, 1.0f, 0};
 // Places on the mother ship's art (Sprites/README.md), relative to its centre.
 constexpr Vector3 vaultOnShip{-0.6f, 1.3f, 0};
 constexpr Vector3 dockOnShip{0.2f, -2.4f, 0};
-constexpr Vector3 shipGoOnShip{1.9f, -1.55f, 0};
-constexpr Vector3 shipUpgradeOnShip{-1.5f, -1.55f, 0};
+constexpr Vector3 shipGoOnShip{2.1f, -1.75f, 0};
+constexpr Vector3 shipUpgradeOnShip{-1.7f, -1.75f, 0};
 constexpr float nozzleX = -3.95f;
 constexpr float nozzleYs[] = {0.3f, -0.15f, -0.6f};
 
@@ -176,10 +176,10 @@ GameObject& BuildChildShip(GameObject& root, Transform& dock, Transform& vault)
 GameObject& BuildHullButton(GameObject& ship, const char* name, const char* sprite, Vector3 place)
 {
     GameObject& button = AddChild(ship, name, place);
-    AddSpriteChild(button, "Face", sprite, SpaceSorting::motherShipButton, Vector3::zero(), Quaternion::identity(), 0.9f);
+    AddSpriteChild(button, "Face", sprite, SpaceSorting::motherShipButton, Vector3::zero(), Quaternion::identity(), 1.35f);
     ClickArea2D& area = button.AddComponent<ClickArea2D>();
     area.shape = ClickArea2D::Shape::Circle;
-    area.radius = 0.45f;
+    area.radius = 0.62f;
     return button;
 }
 
@@ -187,6 +187,8 @@ void BuildDiamondInSpace(GameObject& root)
 {
     root.transform().localRotation = SpaceFacing();
     root.AddComponent<DiamondInSpace>();
+    // Small, so that the packs of 10 and 100 (2.5 and 10 times as big) stay in proportion.
+    root.transform().localScale = Vector3::one() * 0.45f;
     AddSpriteChild(root, "Gem", "Sprites/Battle/diamond", SpaceSorting::diamond);
 }
 

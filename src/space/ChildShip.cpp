@@ -311,6 +311,8 @@ Vector3 ChildShip::DockPosition() const
 
 void ChildShip::FollowWithCamera()
 {
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->StopCameraGlide();
     if (MainCam* cam = MainCam::instance) {
         cam->childShip = &transform();
         cam->BeginFellowChildShip();

@@ -139,9 +139,17 @@ void SpaceRoot::ShipBack()
         cam->thisCamState = CamState::Normal;
         cam->TurnToShowMotherShipSize();
         cam->UpdateManagerRootBackToNormalScale();
+        // The following lags behind the ship: glide on to the mother ship's view, so that all of
+        // it is in the picture after a flight as after a skip.
+        cameraGlide = Tweens::Move(cam->transform(), MainCam::motherShipPos, cameraGlideSeconds);
     }
     if (Base::instance)
         Base::instance->ResetBase();
+}
+
+void SpaceRoot::StopCameraGlide()
+{
+    cameraGlide.Kill();
 }
 
 void SpaceRoot::ShipReady()

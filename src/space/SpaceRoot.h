@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Tween.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ public:
 
     static constexpr float safeBackDelay = 1;
     static constexpr float fadeSeconds = 1;
+    static constexpr float cameraGlideSeconds = 1;
 
     // Every active sprite of the space tree at creation; showing and hiding space switches
     // their objects.
@@ -60,6 +62,8 @@ public:
     // The end of the game: the space sounds fade out and the space tree goes after a second.
     void FadeOutAndDestroy();
 
+    // A flight begins: the camera follows the ship instead of gliding to the mother ship.
+    void StopCameraGlide();
     // Starts a dialogue theme now, or after `delay` seconds of game time.
     void StartDialogue(const std::string& theme, float delay = 0);
 
@@ -67,4 +71,5 @@ private:
     void SetSpritesActive(bool active);
     void OpeningDialogueOver();
     bool setSail = false;
+    TweenRef cameraGlide;
 };

@@ -42,6 +42,8 @@ protected:
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
         DataManager::gameModeIndex = 0;
+        DataManager::motherShipDiamondCount = 0;
+        DataManager::diamondsInventoryCount = 0;
         // A later start: the opening has been seen (a test of a first start clears the flag).
         HistoryManager::ResetData();
         HistoryManager::openingAnimationShowed = true;
