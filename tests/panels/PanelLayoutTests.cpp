@@ -95,20 +95,25 @@ protected:
     }
 };
 
-TEST_P(PanelLayoutTest, TheBubblesStayOnScreenAndClearOfTheHudAndTheBottomCentre)
+TEST_P(PanelLayoutTest, TheBubblesStayOnScreenAndClearOfTheHudAndItsButtons)
 {
     Load();
     for (GameObject* bubble : {&Commander(), &Assistant()})
         bubble->transform().localScale = Vector3::one();
     const Box screen{{0, 0}, {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}};
     const Box commander = BoundsOf(Commander()), assistant = BoundsOf(Assistant());
-    // Where the launch button sits: the bottom centre, a quarter of the height and width.
-    const Box launch{{screen.max.x * 0.35f, 0}, {screen.max.x * 0.65f, screen.max.y * 0.22f}};
+    // The HUD boxes, the speed control, the tree button and the launch button, each as it shows.
+    std::vector<std::pair<std::string, Box>> hud;
+    for (const char* name : {"Wallet", "WavePanel", "GameSpeedPanel", "UpgradeButton", "LunchButtonHolder"}) {
+        GameObject& element = Named(name);
+        element.transform().localScale = Vector3::one();
+        hud.emplace_back(name, BoundsOf(element));
+        EXPECT_GT(hud.back().second.max.x - hud.back().second.min.x, 10) << name << " is not on screen";
+    }
     for (const Box& bubble : {commander, assistant}) {
         EXPECT_TRUE(bubble.Inside(screen));
-        EXPECT_FALSE(bubble.Overlaps(BoundsOf(Named("Wallet"))));
-        EXPECT_FALSE(bubble.Overlaps(BoundsOf(Named("WavePanel"))));
-        EXPECT_FALSE(bubble.Overlaps(launch));
+        for (const auto& [name, box] : hud)
+            EXPECT_FALSE(bubble.Overlaps(box)) << name;
     }
     EXPECT_FALSE(commander.Overlaps(assistant));
 }
