@@ -8,6 +8,7 @@
 #include "panels/GameModeChoosePanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/MainCanvas.h"
+#include "panels/MainCanvasButtons.h"
 #include "panels/SettleMentPanel.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -183,17 +184,10 @@ GameOverPanel& BuildGameOverPanel(GameObject& hud)
     Title(board, "gameOver_title", 200);
     Paragraph(board, "Text", {0.5f, 0.5f}, {0, 30}, {860, 260}, "gameOver_text");
     GameOverPanel& panel = root.AddComponent<GameOverPanel>();
-    Handle<GameOverPanel> self = &panel;
-    TextButton(board, "ResearchButton", {0.5f, 0}, {-210, 50}, "Sprites/UI/buttonBgGreen", "gameOver_research")
-        .onClick.AddListener([self] {
-            if (self)
-                self->ResearchButtonClick();
-        });
-    TextButton(board, "QuitButton", {0.5f, 0}, {210, 50}, "Sprites/UI/buttonBgRed", "gameOver_quit")
-        .onClick.AddListener([self] {
-            if (self)
-                self->QuitButtonClick();
-        });
+    BindClick(&TextButton(board, "ResearchButton", {0.5f, 0}, {-210, 50}, "Sprites/UI/buttonBgGreen", "gameOver_research"),
+              panel, [](GameOverPanel& over) { over.ResearchButtonClick(); });
+    BindClick(&TextButton(board, "QuitButton", {0.5f, 0}, {210, 50}, "Sprites/UI/buttonBgRed", "gameOver_quit"), panel,
+              [](GameOverPanel& over) { over.QuitButtonClick(); });
     return panel;
 }
 

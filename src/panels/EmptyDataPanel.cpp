@@ -1,5 +1,7 @@
 #include "panels/EmptyDataPanel.h"
 
+#include "panels/MainCanvasButtons.h"
+
 #include "core/GameManager.h"
 #include "economy/CoinsManager.h"
 #include "options/OptionsManager.h"
@@ -9,17 +11,8 @@
 
 void EmptyDataPanel::Awake()
 {
-    const Handle<EmptyDataPanel> self = this;
-    if (emptyDataButton)
-        emptyDataButton->onClick.AddListener([self] {
-            if (self)
-                self->EmptyDataButtonClick();
-        });
-    if (cancelButton)
-        cancelButton->onClick.AddListener([self] {
-            if (self)
-                self->CancelDataButtonClick();
-        });
+    BindClick(emptyDataButton.get(), *this, [](EmptyDataPanel& panel) { panel.EmptyDataButtonClick(); });
+    BindClick(cancelButton.get(), *this, [](EmptyDataPanel& panel) { panel.CancelDataButtonClick(); });
 }
 
 void EmptyDataPanel::EmptyDataButtonClick()

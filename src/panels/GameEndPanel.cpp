@@ -1,6 +1,7 @@
 #include "panels/GameEndPanel.h"
 
 #include "panels/EmptyDataPanel.h"
+#include "panels/MainCanvasButtons.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
@@ -25,17 +26,8 @@ void GameEndPanel::Awake()
     for (const Handle<Text>& text : texts)
         if (text)
             text->color = clear;
-    const Handle<GameEndPanel> self = this;
-    if (newRoundButton)
-        newRoundButton->onClick.AddListener([self] {
-            if (self)
-                self->NewRoundButtonClick();
-        });
-    if (quitButton)
-        quitButton->onClick.AddListener([self] {
-            if (self)
-                self->QuitButtonClick();
-        });
+    BindClick(newRoundButton.get(), *this, [](GameEndPanel& panel) { panel.NewRoundButtonClick(); });
+    BindClick(quitButton.get(), *this, [](GameEndPanel& panel) { panel.QuitButtonClick(); });
 }
 
 void GameEndPanel::Start()

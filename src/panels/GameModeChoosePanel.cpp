@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GamePlaythroughManager.h"
 #include "panels/MainCanvas.h"
+#include "panels/MainCanvasButtons.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -21,14 +22,9 @@ bool PickDiamondUnlocked()
 
 void GameModeChoosePanel::Awake()
 {
-    const Handle<GameModeChoosePanel> self = this;
-    const auto bind = [self](const Handle<Image>& face, int32_t index) {
-        Button* button = face ? face->gameObject().GetComponent<Button>() : nullptr;
-        if (button)
-            button->onClick.AddListener([self, index] {
-                if (self)
-                    self->GameModeChooseButtonClick(index);
-            });
+    const auto bind = [this](const Handle<Image>& face, int32_t index) {
+        BindClick(face ? face->gameObject().GetComponent<Button>() : nullptr, *this,
+                  [index](GameModeChoosePanel& panel) { panel.GameModeChooseButtonClick(index); });
     };
     bind(normalModeButton, 0);
     bind(pickDiamondButton, 1);

@@ -4,6 +4,7 @@
 #include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
 #include "panels/DataTestPanel.h"
+#include "panels/EmptyDataPanel.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
@@ -126,6 +127,23 @@ TEST_F(MainCanvasTest, GameEndPanelIgnoresPressesUntilTheSummaryIsShownThenTakes
     EXPECT_FLOAT_EQ(panel.buttonsPanel->transform().localPosition.y, 0);
     EXPECT_FLOAT_EQ(panel.settleMentPanel->transform().localPosition.y, GameEndPanel::summaryGoneY);
     EXPECT_FLOAT_EQ(panel.texts[0]->color.a, 1);
+}
+
+TEST_F(MainCanvasTest, ANewPlayThroughAsksFirstAndCountsNothingItself)
+{
+    GamePlaythroughManager::playThroughTime = 1;
+    GameEndPanel& panel = *Spawn(GameEndPanel::templatePath).GetComponent<GameEndPanel>();
+    rig->runtime.RunFrames(130, 1.0f / 60);
+    rig->Click({640, 360});
+    rig->runtime.RunFrames(70, 1.0f / 60);
+    rig->Click(Centre(panel.newRoundButton->gameObject()));
+    EmptyDataPanel* confirm = rig->scene().FindObjectOfType<EmptyDataPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, 1) << "the play-through was counted when the ship set sail";
+    rig->Click(Centre(confirm->cancelButton->gameObject()));
+    rig->Frame();
+    EXPECT_EQ(rig->scene().FindObjectOfType<EmptyDataPanel>(), nullptr);
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, 1);
 }
 
 TEST_F(MainCanvasTest, DeveloperInputAddsOnlyWholeNumbersThatFitAndTheStoreSaturates)
