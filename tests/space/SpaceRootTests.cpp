@@ -5,6 +5,8 @@
 #include "panels/DialogueGroupSO.h"
 #include "panels/GameModeChoosePanel.h"
 #include "persistence/HistoryManager.h"
+#include "platform/AudioSource.h"
+#include "platform/Button.h"
 #include "platform/ClickArea2D.h"
 #include "platform/SpriteRenderer.h"
 #include "space/Star.h"
@@ -216,6 +218,56 @@ TEST_F(SpaceRootTest, TheLaunchButtonActsOnlyDuringTheBattle)
     runtime->Frame(frame);
     EXPECT_EQ(Ship().thisShipState, ShipState::landed);
     EXPECT_EQ(State(), GameState::gameOver);
+}
+
+// Between waves the launch button pulses; a wave hides it at once; its click takes the ship home
+// and starts the settlement.
+TEST_F(SpaceRootTest, TheLaunchButtonPulsesOnlyBetweenWavesAndTakesTheShipHome)
+{
+    Land();
+    LunchButton& launch = *LunchButton::instance;
+    EXPECT_EQ(launch.transform().localScale.x, 0);
+    ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
+    EXPECT_FALSE(launch.scaling);
+    MonsterManager::instance->DestroyAliveMonsters();
+    ASSERT_TRUE(RunUntil([] { return LunchButton::instance->scaling; }, 3)) << "the cleared wave shows it";
+    runtime->Frame(frame);
+    EXPECT_GT(launch.transform().localScale.x, 0.9f);
+    MonsterManager::instance->WaveBegin();
+    EXPECT_EQ(launch.transform().localScale.x, 0) << "gone at once when a wave begins";
+    EXPECT_FALSE(launch.scaling);
+
+    MonsterManager::instance->DestroyAliveMonsters();
+    ASSERT_TRUE(RunUntil([] { return LunchButton::instance->scaling; }, 3));
+    Button* button = launch.GetComponent<Button>();
+    ASSERT_NE(button, nullptr);
+    button->onClick.Invoke();
+    EXPECT_EQ(State(), GameState::inSpace);
+    EXPECT_EQ(Ship().thisShipState, ShipState::backToMotherShip);
+    EXPECT_FALSE(launch.scaling);
+    EXPECT_FALSE(Base::instance->baseSelf->activeSelf()) << "the base is switched off";
+    EXPECT_TRUE(SpaceRoot::instance->sprites.front()->gameObject().activeSelf()) << "space is back";
+}
+
+// The engine sound follows the speed on the way down and stops when the braking begins.
+TEST_F(SpaceRootTest, TheEngineSoundFollowsTheSpeedAndStopsAtTheBraking)
+{
+    Load();
+    AudioSource& engine = *Ship().shipAudio;
+    EXPECT_FALSE(engine.isPlaying());
+    GoButton().Click();
+    RunSeconds(3);
+    EXPECT_TRUE(engine.isPlaying());
+    EXPECT_TRUE(engine.loop);
+    EXPECT_NEAR(engine.volume, Ship().speed / ChildShip::topSpeed, 1e-5f);
+    EXPECT_GT(engine.volume, 0.3f);
+    EXPECT_TRUE(Ship().engineFireEffect->activeSelf());
+    ASSERT_TRUE(RunUntil([] { return Ship().thisShipState == ShipState::landing; }, ChildShip::flightTimeLimit));
+    EXPECT_FALSE(engine.isPlaying());
+    EXPECT_FALSE(Ship().engineFireEffect->activeSelf());
+    EXPECT_TRUE(Ship().slowDownFireEffects.front()->activeSelf()) << "the braking flames";
+    ASSERT_TRUE(RunUntil([] { return Ship().thisShipState == ShipState::landed; }, 6));
+    EXPECT_FALSE(Ship().slowDownFireEffects.front()->activeSelf());
 }
 
 TEST_F(SpaceRootTest, AClickOnTheShipDockedLandingOrLandedIsIgnored)
