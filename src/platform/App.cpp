@@ -35,8 +35,10 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 
 // Input first, so the frame's steps see this frame's presses.
-void StepFrame(Runtime& runtime, float frameTime)
+void StepFrame(Runtime& runtime, float frameTime, const AppOptions& options)
 {
+    if (options.beforeFrame)
+        options.beforeFrame();
     UiEvents::Process(runtime.scene());
     runtime.Frame(frameTime);
 }
@@ -47,7 +49,7 @@ int RunHeadless(Runtime& runtime, const AppOptions& options)
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         if (Application::IsQuitRequested())
             break;
-        StepFrame(runtime, fixedFrameTime);
+        StepFrame(runtime, fixedFrameTime, options);
         Input::NextFrame();
     }
     return 0;
@@ -68,7 +70,7 @@ int RunScreenshot(Runtime& runtime, const AppOptions& options)
     LogInfo("screenshot: drawing " + std::to_string(frames) + " frames at " + std::to_string(target.width()) + "x" +
             std::to_string(target.height()) + " with the " + target.rendererName() + " renderer");
     for (int frame = 0; frame < frames; ++frame) {
-        StepFrame(runtime, fixedFrameTime);
+        StepFrame(runtime, fixedFrameTime, options);
         target.Draw(runtime.scene());
         Input::NextFrame();
         if (frame == frames - 1 || Application::IsQuitRequested())
@@ -171,7 +173,7 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
             if (!running)
                 break;
             float frameTime = pacer.NextFrameTime();
-            StepFrame(runtime, frameTime);
+            StepFrame(runtime, frameTime, options);
             if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
                 // Nothing to show and no vsync to wait for: do not spin.
                 SDL_Delay(10);

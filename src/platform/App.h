@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Runtime;
@@ -11,6 +12,9 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Called at the start of every frame, after the window's events and before the pointer is
+    // routed: a built-in player feeds Input here, as the devices do.
+    std::function<void()> beforeFrame;
 };
 
 // Runs the game's frames in one of three ways and returns the process exit code:
