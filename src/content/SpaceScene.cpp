@@ -103,7 +103,36 @@ void BuildStars(GameObject& root)
     }
 }
 
-// The mother ship's engine flame: a hot jet at each of its three nozzles.
+// A flame's trail of glowing particles, from `hot` to a transparent `cool`.
+struct Exhaust {
+    float emission;
+    float lifetime;
+    float speed;
+    float size;
+    float radius;
+    Color hot;
+    Color cool;
+    int sorting;
+};
+
+ParticleSystem& AddExhaust(GameObject& parent, Vector3 place, const Exhaust& look)
+{
+    ParticleSystem& sparks = AddChild(parent, "Exhaust", place).AddComponent<ParticleSystem>();
+    sparks.looping = true;
+    sparks.emissionRate = look.emission;
+    sparks.startLifetime = look.lifetime;
+    sparks.startSpeed = look.speed;
+    sparks.startSize = look.size;
+    sparks.endSizeFactor = 0.15f;
+    sparks.shapeRadius = look.radius;
+    sparks.startColor = look.hot;
+    sparks.endColor = look.cool.WithAlpha(0);
+    sparks.sortingOrder = look.sorting;
+    return sparks;
+}
+
+// The mother ship's engine flame: a hot jet at each of its three nozzles. The star field sets
+// the exhausts' emission.
 GameObject& BuildMotherShipFlame(GameObject& ship)
 {
     GameObject& flame = AddChild(ship, "MotherShipFireEffect");
@@ -111,17 +140,9 @@ GameObject& BuildMotherShipFlame(GameObject& ship)
         SpriteRenderer& jet = AddSpriteChild(flame, "Jet", "Sprites/Space/engineFlame", SpaceSorting::motherShipFlame,
                                              {nozzleX - 0.55f, y, 0}, Quaternion::Euler(0, 0, -90), 1.3f);
         Tweens::Scale(jet.transform(), Vector3(1.1f, 1.55f, 1), 0.09f).SetLoops(-1, true);
-        ParticleSystem& sparks = AddChild(flame, "Exhaust", {nozzleX - 0.3f, y, 0}).AddComponent<ParticleSystem>();
-        sparks.looping = true;
-        sparks.emissionRate = 0;
-        sparks.startLifetime = 0.7f;
-        sparks.startSpeed = 0.9f;
-        sparks.startSize = 0.32f;
-        sparks.endSizeFactor = 0.15f;
-        sparks.shapeRadius = 0.12f;
-        sparks.startColor = Color::Hex(0x7FF3FF).WithAlpha(0.9f);
-        sparks.endColor = Color::Hex(0x4F6FD9).WithAlpha(0);
-        sparks.sortingOrder = SpaceSorting::motherShipFlame;
+        AddExhaust(flame, {nozzleX - 0.3f, y, 0},
+                   {0, 0.7f, 0.9f, 0.32f, 0.12f, Color::Hex(0x7FF3FF).WithAlpha(0.9f), Color::Hex(0x4F6FD9),
+                    SpaceSorting::motherShipFlame});
     }
     flame.SetActive(false);
     return flame;
@@ -141,16 +162,9 @@ GameObject& BuildChildShip(GameObject& root, Transform& dock, Transform& vault)
     SpriteRenderer& flame = AddSpriteChild(engine, "Flame", "Sprites/Space/engineFlame", SpaceSorting::childShipFlame,
                                            {0, -0.4f, 0});
     Tweens::Scale(flame.transform(), Vector3(1.15f, 1.35f, 1), 0.07f).SetLoops(-1, true);
-    ParticleSystem& exhaust = AddChild(engine, "Exhaust", {0, -0.5f, 0}).AddComponent<ParticleSystem>();
-    exhaust.looping = true;
-    exhaust.emissionRate = 24;
-    exhaust.startLifetime = 0.5f;
-    exhaust.startSpeed = 0.6f;
-    exhaust.startSize = 0.22f;
-    exhaust.shapeRadius = 0.08f;
-    exhaust.startColor = Color::Hex(0xD8FBFF).WithAlpha(0.85f);
-    exhaust.endColor = Color::Hex(0x38D0FF).WithAlpha(0);
-    exhaust.sortingOrder = SpaceSorting::childShipFlame;
+    AddExhaust(engine, {0, -0.5f, 0},
+               {24, 0.5f, 0.6f, 0.22f, 0.08f, Color::Hex(0xD8FBFF).WithAlpha(0.85f), Color::Hex(0x38D0FF),
+                SpaceSorting::childShipFlame});
     engine.SetActive(false);
     ship.engineFireEffect = &engine;
 

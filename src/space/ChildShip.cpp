@@ -214,21 +214,20 @@ void ChildShip::MoveDiamondToMotherShip(int value)
 
 void ChildShip::SkipLandingAnimation()
 {
-    thisShipState = ShipState::landed;
-    flightTime = 0;
-    transform().SetPosition(BasePosition());
-    shipDir = Vector3::up();
-    GetRotation();
-    SetFlames(false, false);
-    RestartEngineSoundSilently();
+    PutAt(ShipState::landed, BasePosition(), Vector3::up());
 }
 
 void ChildShip::SkipBackAnimation()
 {
-    thisShipState = ShipState::withMotherShip;
+    PutAt(ShipState::withMotherShip, DockPosition(), Vector3::right());
+}
+
+void ChildShip::PutAt(ShipState state, Vector3 place, Vector3 heading)
+{
+    thisShipState = state;
     flightTime = 0;
-    transform().SetPosition(DockPosition());
-    shipDir = Vector3::right();
+    transform().SetPosition(place);
+    shipDir = heading;
     GetRotation();
     SetFlames(false, false);
     RestartEngineSoundSilently();
@@ -241,28 +240,30 @@ void ChildShip::GetRotation()
 
 void ChildShip::SwitchOnFireEffect()
 {
-    if (GameObject* flame = engineFireEffect.get())
-        flame->SetActive(true);
+    SetActive(engineFireEffect, true);
 }
 
 void ChildShip::SwitchOffFireEffect()
 {
-    if (GameObject* flame = engineFireEffect.get())
-        flame->SetActive(false);
+    SetActive(engineFireEffect, false);
 }
 
 void ChildShip::SwitchOnSlowDownFireEffect()
 {
     for (const Handle<GameObject>& flame : slowDownFireEffects)
-        if (GameObject* object = flame.get())
-            object->SetActive(true);
+        SetActive(flame, true);
 }
 
 void ChildShip::SwitchOffSlowDownFireEffect()
 {
     for (const Handle<GameObject>& flame : slowDownFireEffects)
-        if (GameObject* object = flame.get())
-            object->SetActive(false);
+        SetActive(flame, false);
+}
+
+void ChildShip::SetActive(const Handle<GameObject>& object, bool active)
+{
+    if (GameObject* found = object.get())
+        found->SetActive(active);
 }
 
 void ChildShip::EnableCollider()

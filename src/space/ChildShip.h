@@ -97,4 +97,7 @@ private:
     Vector3 DockPosition() const;
     void FollowWithCamera();
     void SetFlames(bool engine, bool braking);
+    // A skip: the ship is put at `place` at rest, its nose along `heading`.
+    void PutAt(ShipState state, Vector3 place, Vector3 heading);
+    static void SetActive(const Handle<GameObject>& object, bool active);
 };
