@@ -1,5 +1,6 @@
 #include "content/CanvasPanels.h"
 
+#include "content/CanvasFitter.h"
 #include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
 #include "panels/DataTestPanel.h"
@@ -38,6 +39,14 @@ constexpr Color openColor = Color(1, 0.42f, 0.48f, 1);
 constexpr Color deepBlue = Color(0.051f, 0.059f, 0.169f, 1); // #0D0F2B, deep space
 constexpr Vector2 buttonSize{360, 108};
 
+// A drawing layer laid out like the HUD canvas, for a panel made from a template.
+void OwnLayer(GameObject& root, int sortingOrder)
+{
+    Canvas& layer = root.AddComponent<Canvas>();
+    layer.sortingOrder = sortingOrder;
+    root.AddComponent<CanvasFitter>().canvas = &layer;
+}
+
 // A panel that fills the screen, with a dim shade that takes every press under it. A panel that
 // is created when needed gets a drawing layer of its own. One that stays in the scene and hides
 // by scale does not: a canvas always covers the whole screen, whatever its scale.
@@ -46,7 +55,7 @@ GameObject& Layer(GameObject& root, int sortingOrder, Color shade)
     RectTransform* rect = root.GetComponent<RectTransform>();
     (rect ? *rect : root.AddComponent<RectTransform>()).Stretch();
     if (sortingOrder != sameLayer)
-        root.AddComponent<Canvas>().sortingOrder = sortingOrder;
+        OwnLayer(root, sortingOrder);
     Image& dim = Picture(root, "Shade", {0.5f, 0.5f}, {0, 0}, {0, 0}, {}, shade);
     dim.GetComponent<RectTransform>()->Stretch();
     dim.raycastTarget = true;
@@ -103,7 +112,7 @@ Image& ModeCard(GameObject& board, const std::string& name, float x, const std::
     iconOut = &Picture(card.gameObject(), "Icon", {0.5f, 1}, {0, -30}, {130, 130}, icon);
     KeyedLabel(card.gameObject(), "Name", {0.5f, 1}, {0, -170}, {400, 64}, 44, Palette::text, TextAnchor::MiddleCenter,
           key);
-    Paragraph(card.gameObject(), "About", {0.5f, 0}, {0, 40}, {390, 150}, key + "_about", 30);
+    Paragraph(card.gameObject(), "About", {0.5f, 0}, {0, 62}, {390, 130}, key + "_about", 30);
     return card;
 }
 
@@ -116,7 +125,7 @@ void BuildGameModeChoosePanel(GameObject& root)
     Image* pickIcon = nullptr;
     Image& normal = ModeCard(board, "NormalModeButton", -240, "Sprites/UI/iconUpgrade", "gameMode_normal", normalIcon);
     Image& pick = ModeCard(board, "PickDiamondButton", 240, "Sprites/UI/iconDiamond", "gameMode_pickDiamond", pickIcon);
-    Text& locked = KeyedLabel(pick.gameObject(), "UnlockedText", {0.5f, 0.5f}, {0, 20}, {420, 60}, 30, Palette::gold,
+    Text& locked = KeyedLabel(pick.gameObject(), "UnlockedText", {0.5f, 0}, {0, 14}, {420, 44}, 28, Palette::gold,
                          TextAnchor::MiddleCenter, "gameMode_pickDiamond_locked");
     locked.wrap = true;
 
@@ -132,7 +141,7 @@ void BuildGameModeChoosePanel(GameObject& root)
 void BuildGameEndPanel(GameObject& root)
 {
     root.AddComponent<RectTransform>().Stretch();
-    root.AddComponent<Canvas>().sortingOrder = gameEndLayer;
+    OwnLayer(root, gameEndLayer);
     // The first image of the panel: the background that fades in.
     Image& background = Picture(root, "Background", {0.5f, 0.5f}, {0, 0}, {0, 0}, {}, deepBlue);
     background.GetComponent<RectTransform>()->Stretch();

@@ -3,6 +3,8 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "panels/GameEndPanel.h"
+#include "panels/GameModeChoosePanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/MainCanvas.h"
 #include "panels/SettleMentPanel.h"
@@ -138,6 +140,25 @@ TEST_P(HudLayoutTest, TheGameOverPanelFitsTheScreen)
     for (const char* name : {"ResearchButton", "QuitButton"})
         EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
     EXPECT_FALSE(RectOf(Named("ResearchButton")).Overlaps(RectOf(Named("QuitButton"))));
+}
+
+TEST_P(HudLayoutTest, TheModeChoiceAndTheGameEndFitTheScreen)
+{
+    Load();
+    Dialogues().SpawnOnCanvas(GameModeChoosePanel::templatePath);
+    Frame();
+    for (const char* name : {"NormalModeButton", "PickDiamondButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+    EXPECT_FALSE(RectOf(Named("NormalModeButton")).Overlaps(RectOf(Named("PickDiamondButton"))));
+
+    GameEndPanel& end = *Dialogues().SpawnOnCanvas(GameEndPanel::templatePath)->GetComponent<GameEndPanel>();
+    Frames(3.2f);
+    EXPECT_TRUE(RectOf(Named("Story")).OnScreen());
+    Press(ScreenMiddle());
+    Frames(1.2f);
+    ASSERT_EQ(end.thisGameEndState, GameEndStateEnum::Buttons);
+    for (const char* name : {"NewRoundButton", "QuitButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
