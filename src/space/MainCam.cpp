@@ -110,6 +110,10 @@ void MainCam::LateUpdate()
         sizeTween.Kill();
     if (Camera* cam = camera())
         cam->orthographicSize = ViewSize(framing);
+    if (treeFollowsSize)
+        ScaleTreeRoot(ViewSize(framing));
+    else
+        UpdateManagerRootBackToNormalScale();
 }
 
 void MainCam::Frame(Framing shown, bool animate)
@@ -127,10 +131,16 @@ void MainCam::Frame(Framing shown, bool animate)
         cam->orthographicSize = size;
 }
 
+float MainCam::TreeShare()
+{
+    return ScreenAspect() < referenceAspect ? narrowTreeShare : 1.0f;
+}
+
 void MainCam::ScaleTreeRoot(float size)
 {
+    treeFollowsSize = true;
     if (updateManagerRoot)
-        updateManagerRoot->localScale = Vector3::one() * (size / referenceSize);
+        updateManagerRoot->localScale = Vector3::one() * (size / referenceSize * TreeShare());
 }
 
 void MainCam::ShowBattleField()
@@ -152,8 +162,9 @@ void MainCam::TurnToShowMotherShipSize()
 
 void MainCam::UpdateManagerRootBackToNormalScale()
 {
+    treeFollowsSize = false;
     if (updateManagerRoot)
-        updateManagerRoot->localScale = Vector3::one();
+        updateManagerRoot->localScale = Vector3::one() * TreeShare();
 }
 
 void MainCam::TurnToBattleFieldViewFast()

@@ -34,6 +34,9 @@ public:
     static constexpr Vector3 motherShipPos{0, 41.28f, -15.4f};
     // Half the width that must stay on screen around the mother ship (it is 8 units wide).
     static constexpr float motherShipHalfWidth = 4.6f;
+    // On a screen narrower than 16:9 the tree fills this share of the view's height, which
+    // leaves the HUD's top corners free above it.
+    static constexpr float narrowTreeShare = 0.88f;
     // Share of the way to the target the camera covers per fixed step while following.
     static constexpr float followShare = 0.02f;
 
@@ -83,10 +86,13 @@ private:
     enum class Framing { battleField, motherShip };
     void Frame(Framing framing, bool animate);
     static float ViewSize(Framing framing);
+    static float TreeShare();
     void ScaleTreeRoot(float size);
     Camera* camera() const;
 
     Framing framing = Framing::motherShip;
     TweenRef sizeTween;
+    // The tree's scale follows the framing (false after the arrival home set it to normal).
+    bool treeFollowsSize = true;
     float framedAspect = 0;
 };

@@ -118,6 +118,19 @@ TEST_F(MainCamTest, AnUprightPhoneScreenShowsTheWholeCircleMonstersComeFrom)
     }
 }
 
+TEST_F(MainCamTest, OnAnUprightScreenTheTreeLeavesTheTopCornersFree)
+{
+    Screen::SetSize(720, 1280);
+    runtime.Frame(1.0f / 60);
+    cam().TurnToShowMotherShipSize();
+    EXPECT_NEAR(treeScale(), MainCam::motherShipViewSize() / MainCam::referenceSize * MainCam::narrowTreeShare, 1e-4f);
+    cam().UpdateManagerRootBackToNormalScale();
+    EXPECT_NEAR(treeScale(), MainCam::narrowTreeShare, 1e-4f);
+    Screen::SetSize(1280, 720);
+    runtime.Frame(1.0f / 60);
+    EXPECT_FLOAT_EQ(treeScale(), 1) << "a wide screen again: the arrival's normal scale";
+}
+
 TEST_F(MainCamTest, TurningAWideWindowUprightReframesTheSameView)
 {
     cam().TurnToBattleFieldViewFast();
