@@ -296,9 +296,10 @@ bool AutoPlayer::Shop(Scene& scene, bool permanent)
     const CoinsManager* ledger = CoinsManager::instance;
     if (!tree || !ledger || (tree->thisUpdateType == UpdateType::permanent) != permanent)
         return false;
+    // The roots the tree offers in this mode (it lists them itself only once it is open).
     std::vector<const ContainerBase*> offered;
-    for (const Handle<ContainerBase>& root : tree->avaliableRooContainerBaseList)
-        if (const ContainerBase* r = root.get())
+    for (const Handle<ContainerBase>& root : tree->rootContainerBaseList)
+        if (const ContainerBase* r = root.get(); r && r->weaponAviliable() && (permanent || !r->showOnlyInSpace))
             offered.push_back(r);
     std::vector<ContainerBase*> nodes;
     for (ContainerBase* node : scene.FindObjectsOfType<ContainerBase>())
