@@ -9,9 +9,11 @@
 #include "platform/Button.h"
 #include "platform/ClickArea2D.h"
 #include "platform/SpriteRenderer.h"
-#include "space/Star.h"
 #include "space/DiamondInSpace.h"
 #include "space/LunchButton.h"
+#include "space/Star.h"
+
+#include <cmath>
 
 namespace {
 
@@ -389,6 +391,30 @@ TEST_F(SpaceRootTest, StarsDriftLeftAndWrapOnlyBeyondTheEdge)
     EXPECT_FLOAT_EQ(atEdge.localPosition.x, StarsRoot::leftEdge) << "exactly at the edge stays";
     EXPECT_FLOAT_EQ(beyond.localPosition.x, StarsRoot::rightEdge);
     EXPECT_FLOAT_EQ(beyond.localPosition.y, -3);
+}
+
+// Each star is fully lit while cos(t * rate + phase) is above one half and follows the cosine
+// below it, with its own rate in [1, 2] and phase.
+TEST_F(SpaceRootTest, StarsTwinkleWithTheirOwnRateAndPhase)
+{
+    Load();
+    RunSeconds(2.5f);
+    const StarsRoot& field = *StarsRoot::instance;
+    ASSERT_EQ(field.stars.size(), 300u);
+    int lit = 0, fading = 0;
+    for (const Handle<Star>& handle : field.stars) {
+        const Star& star = *handle;
+        EXPECT_GE(star.shainingSpeed, 1);
+        EXPECT_LE(star.shainingSpeed, 2);
+        const float a = std::cos(Time::time() * star.shainingSpeed + star.offset);
+        const float expected = a > 0.5f ? 1 : a;
+        EXPECT_NEAR(star.lightStrength, expected, 1e-4f);
+        EXPECT_NEAR(star.starSpriteRenderer->color.a, expected, 1e-4f);
+        lit += expected == 1;
+        fading += expected < 0.5f;
+    }
+    EXPECT_GT(lit, 50) << "about a third is fully lit at any time";
+    EXPECT_GT(fading, 100);
 }
 
 } // namespace
