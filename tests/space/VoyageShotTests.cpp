@@ -2,7 +2,9 @@
 #include "platform/App.h"
 #include "platform/Camera.h"
 #include "platform/PixelImage.h"
+#include "platform/Input.h"
 #include "platform/Screen.h"
+#include "platform/UiEvents.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -58,6 +60,37 @@ TEST_F(VoyageShotTest, TheCameraKeepsTheShipInViewOnBothFlights)
     const PixelImage docked = Shoot("docked", 40);
     ASSERT_GT(docked.width, 0);
     EXPECT_TRUE(WellInView(ShipOnScreen()));
+}
+
+// The way a player does it: a tap on the ship-go button, then a tap on the ship flying down, then
+// (after the launch) a tap on the ship flying home.
+TEST_F(VoyageShotTest, TapsOnTheButtonAndOnTheShipDepartAndSkipBothFlights)
+{
+    Load();
+    auto tap = [this](Vector3 world) {
+        const Vector3 at = Camera::main()->WorldToScreenPoint(world);
+        Input::MovePointer({at.x, at.y});
+        Input::PressButton(0);
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+        Input::ReleaseButton(0);
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+    };
+    RunSeconds(0.5f);
+    tap(GoButton().transform().position());
+    EXPECT_EQ(Ship().thisShipState, ShipState::toPlant);
+    RunSeconds(4);
+    tap(Ship().transform().position());
+    EXPECT_EQ(State(), GameState::playing);
+    RunSeconds(1);
+    SpaceRoot::instance->ShipLunch();
+    RunSeconds(4);
+    ASSERT_EQ(Ship().thisShipState, ShipState::backToMotherShip);
+    tap(Ship().transform().position());
+    EXPECT_EQ(Ship().thisShipState, ShipState::withMotherShip);
 }
 
 } // namespace
