@@ -96,10 +96,11 @@ void BuildStars(GameObject& root)
         const float x = StarsRoot::leftEdge + (StarsRoot::rightEdge - StarsRoot::leftEdge) * LayoutValue(layout);
         const float y = fieldHalfHeight * (2 * LayoutValue(layout) - 1);
         const float scale = big ? 0.6f + 0.6f * LayoutValue(layout) : 0.5f + 0.9f * LayoutValue(layout);
-        GameObject& star = AddChild(field, "Star", {x, y, 0});
-        star.AddComponent<Star>();
-        AddSpriteChild(star, "Glow", big ? "Sprites/Space/starBig" : "Sprites/Space/star", SpaceSorting::star,
-                       Vector3::zero(), Quaternion::identity(), scale);
+        // On the sprite's own object, so a star rests while space is hidden.
+        AddSpriteChild(field, "Star", big ? "Sprites/Space/starBig" : "Sprites/Space/star", SpaceSorting::star,
+                       {x, y, 0}, Quaternion::identity(), scale)
+            .gameObject()
+            .AddComponent<Star>();
     }
 }
 
