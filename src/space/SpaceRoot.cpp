@@ -32,11 +32,16 @@ void SpaceRoot::Awake()
 
 void SpaceRoot::Start()
 {
+    // The panels outlive the space tree at the end of the game: they hold it by a handle.
+    const Handle<SpaceRoot> self = this;
     if (DialoguePanel* dialogues = DialoguePanel::instance)
-        dialogues->SetThemeEndAction("gameOpen", [this] { OpeningDialogueOver(); });
+        dialogues->SetThemeEndAction("gameOpen", [self] {
+            if (SpaceRoot* space = self.get())
+                space->OpeningDialogueOver();
+        });
     if (MainCanvas* canvas = MainCanvas::instance)
-        canvas->onGameModeChosen.AddListener([this] {
-            if (ShipGoButton* button = shipGoButton.get())
+        canvas->onGameModeChosen.AddListener([self] {
+            if (ShipGoButton* button = self ? self->shipGoButton.get() : nullptr)
                 button->Release();
         });
     if (HistoryManager::openingAnimationShowed) {
