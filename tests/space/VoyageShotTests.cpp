@@ -62,6 +62,25 @@ TEST_F(VoyageShotTest, TheCameraKeepsTheShipInViewOnBothFlights)
     EXPECT_TRUE(WellInView(ShipOnScreen()));
 }
 
+// Setting sail lights the mother ship's engines; their exhaust grows with the stars' speed.
+TEST_F(VoyageShotTest, SettingSailLightsTheEnginesAsTheStarsSpeedUp)
+{
+    Load();
+    GameManager::instance->MotherShipSetSail();
+    const PixelImage shot = Shoot("set-sail", 150);
+    ASSERT_GT(shot.width, 0);
+    StarsRoot& field = *StarsRoot::instance;
+    ASSERT_EQ(field.thisStarState, starsState::setSail);
+    EXPECT_NEAR(field.speed, 25, 1);
+    std::vector<ParticleSystem*> exhausts;
+    field.motherShipFireEffect->GetComponentsInChildren(exhausts);
+    ASSERT_EQ(exhausts.size(), 3u);
+    for (const ParticleSystem* exhaust : exhausts) {
+        EXPECT_NEAR(exhaust->emissionRate, field.speed / StarsRoot::fullSpeed * StarsRoot::fullEmission, 0.5f);
+        EXPECT_GT(exhaust->particleCount(), 0);
+    }
+}
+
 // The way a player does it: a tap on the ship-go button, then a tap on the ship flying down, then
 // (after the launch) a tap on the ship flying home.
 TEST_F(VoyageShotTest, TapsOnTheButtonAndOnTheShipDepartAndSkipBothFlights)
