@@ -11,7 +11,6 @@
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
 
-#include <algorithm>
 #include <string>
 
 void SettleMentPanel::Awake()

@@ -5,7 +5,6 @@
 #include "platform/Scene.h"
 #include "platform/Transform.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
