@@ -9,6 +9,7 @@
 #include <string>
 #include <utility>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,7 +22,7 @@ struct RunResult {
 // is a command that runs the game as its last arguments.
 RunResult RunGame(const std::string& arguments, const std::string& wrapper = "")
 {
-    static const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "motherlode-exe-tests";
+    static const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("motherlode-exe-tests-" + std::to_string(getpid()));
     std::filesystem::create_directories(dataDir);
     std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + wrapper + " \"" + MOTHERLODE_BINARY +
                           "\" --data-dir \"" + dataDir.string() + "\" " + arguments + " 2>&1";
@@ -61,7 +62,8 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("motherlode-exe-shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("motherlode-exe-shots-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

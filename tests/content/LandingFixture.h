@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 // Runs the real "Main" scene headless with saves in a fresh temporary folder and the
 // catalogue at a fresh install's levels. Frames are 1/60 s.
@@ -35,7 +36,8 @@ protected:
     {
         SetLogQuiet(true);
         saveDir = std::filesystem::temp_directory_path() /
-                  ("motherlode-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("motherlode-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                   std::to_string(getpid()));
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
         Application::SetPersistentDataPath(saveDir.string());

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -42,7 +43,8 @@ protected:
     void SetUp() override
     {
         root = fs::temp_directory_path() /
-               ("motherlode-language-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("motherlode-language-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(root);
         fs::create_directories(root);
         Application::SetDataPath(root.string());

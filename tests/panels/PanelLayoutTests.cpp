@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -79,7 +80,7 @@ protected:
     // Renders the scene as it is now for `frames` frames and returns the picture.
     PixelImage Shoot(const std::string& name, int frames)
     {
-        const auto folder = std::filesystem::temp_directory_path() / "motherlode-panel-shots";
+        const auto folder = std::filesystem::temp_directory_path() / ("motherlode-panel-shots-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         AppOptions options;
         options.width = GetParam().width;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,7 +24,8 @@ protected:
     {
         SetLogQuiet(true);
         folder = fs::temp_directory_path() /
-                 ("motherlode-shotfile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("motherlode-shotfile-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                  std::to_string(getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     // Draws `frames` frames and keeps the last one in the temporary folder.
     PixelImage Shoot(const std::string& name, int frames)
     {
-        const auto folder = std::filesystem::temp_directory_path() / "motherlode-voyage-shots";
+        const auto folder = std::filesystem::temp_directory_path() / ("motherlode-voyage-shots-" + std::to_string(getpid()));
         std::filesystem::create_directories(folder);
         AppOptions options;
         options.frames = frames;
