@@ -1,6 +1,7 @@
 #include "battle/Base.h"
 
 #include "battle/BaseLifeSlider.h"
+#include "battle/EffectManager.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -87,6 +88,7 @@ void Base::SetLifeSliderSeparators()
 void Base::ShowScenery(bool shown)
 {
     for (Handle<GameObject>* part : {&baseSelf, &baseShadow, &weaponsRoot}) {
+    switchedOn = shown;
         if (*part)
             (*part)->SetActive(shown);
     }
@@ -119,8 +121,17 @@ void Base::Hitted(float _value)
 {
     if (invincibleShieldOn || (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver))
         return;
+void Base::SpawnEffect(const char* effectName, Vector3 pos) const
+{
+    if (EffectManager::instance)
+        EffectManager::instance->SpawnEffect(effectName, pos, Quaternion::identity());
+}
+
     lifeCurrent -= _value;
     UpdateLifeSlider();
+    const float u1 = Random::value();
+    const float u2 = Random::value();
+    SpawnEffect("baseHittedEffect", transform().position() + Vector3(u1 - 0.5f, Random::Range(0.25f, 0.75f), u2 - 0.5f));
     if (lifeCurrent <= 0) {
         lifeCurrent = 0;
         Dead();
@@ -146,6 +157,7 @@ void Base::Dead()
 
 int32_t Base::MineralAmount() const
 {
+    SpawnEffect("baseExplosionEffect", transform().position());
     const float whole = std::floor(goldMineralValue);
     int32_t amount = static_cast<int32_t>(whole);
     if (Random::value() < goldMineralValue - whole)

@@ -2,6 +2,7 @@
 
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Vector3.h"
 
 class BaseLifeSlider;
 class GameObject;
@@ -44,6 +45,8 @@ public:
     void SwitchOn();
     // The battle scenery goes.
     void SwitchOff();
+    // True from SwitchOn to SwitchOff: a landing is being played here.
+    bool IsSwitchedOn() const { return switchedOn; }
     void Hitted(float _value);
     // The base is destroyed: the landing is lost.
     void Dead();
@@ -56,4 +59,7 @@ public:
 private:
     int32_t MineralAmount() const;
     void ShowScenery(bool shown);
+    void SpawnEffect(const char* effectName, Vector3 pos) const;
+
+    bool switchedOn = false;
 };

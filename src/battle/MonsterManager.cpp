@@ -3,6 +3,8 @@
 #include "battle/LevelManager.h"
 #include "battle/LifeSlider.h"
 #include "battle/Monster.h"
+#include "battle/MonsterOX.h"
+#include "battle/MonsterShooterBullet.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
@@ -215,7 +217,10 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group, int N)
             co_await SpawnSlot();
             const Vector3 offset = (d * static_cast<float>(k / 3) + side * static_cast<float>(k % 3)) *
                                    Random::Range(0.8f, 1.2f);
-            create(anchor + offset);
+            if (GameObject* monster = create(anchor + offset)) {
+                if (MonsterOX* ox = monster->GetComponent<MonsterOX>())
+                    ox->monsterRunDir = back + side * 0.2f;
+            }
         }
     } else if (way == "average") {
         const float o = Random::Range(0.0f, 2 * Mathf::PI);
@@ -275,6 +280,8 @@ void MonsterManager::DestroyAliveMonsters()
         Destroy(monster->gameObject());
     for (LifeSlider* bar : FindObjectsOfType<LifeSlider>())
         Destroy(bar->gameObject());
+    for (MonsterShooterBullet* glob : FindObjectsOfType<MonsterShooterBullet>())
+        Destroy(glob->gameObject());
 }
 
 void MonsterManager::AddWaveDataSettlement()

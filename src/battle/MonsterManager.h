@@ -74,7 +74,7 @@ public:
     static SpawnPlan SpawnCounts(const MonsterLevel& wave, int32_t round);
     // A monster worth `monsterValue` gold died at `pos`: whole coins are paid, the rest carries over.
     void MonsterDead(Vector3 pos, float monsterValue);
-    // Removes every monster and monster life bar in the scene.
+    // Removes every monster, monster life bar and monster projectile in the scene.
     void DestroyAliveMonsters();
     void AddWaveDataSettlement();
     // The last record, or null when there is none.

@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/BattleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/MainScene.h"
 #include "content/MonsterTemplates.h"
 #include "content/WeaponTemplates.h"
@@ -10,6 +11,7 @@ void RegisterGameScenes(Runtime& runtime)
 {
     RegisterBattleTemplates();
     RegisterMonsterTemplates();
+    RegisterEffectTemplates();
     RegisterWeaponTemplates();
     runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -5,6 +5,7 @@
 #include "battle/LevelManager.h"
 #include "battle/MonsterManager.h"
 #include "content/BattleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
 #include "content/LandingAutoStart.h"
 #include "content/SceneBuilding.h"
@@ -48,6 +49,7 @@ void BuildManagers(Scene& scene)
     director.roundStart = 1;
     CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
     TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
+    AddEffectManager(managers);
     BuildHud(scene, ledger, wavePanel);
 }
 

@@ -1,5 +1,6 @@
 #include "weapons/Bullet.h"
 
+#include "battle/EffectManager.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
@@ -39,6 +40,8 @@ void Bullet::FixedUpdate()
         Destroy(gameObject());
         const float damage = DataManager::getCurrentValueByString("gunDamage");
         target->Hitted(bulletFromPlane ? 0.25f * static_cast<float>(target->lifeMax) : damage);
+        if (EffectManager::instance)
+            EffectManager::instance->SpawnEffect("bulletHit", transform().position(), Quaternion::identity());
         Catapult();
     }
     if (d.sqrMagnitude() > 0)
