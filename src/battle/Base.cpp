@@ -87,8 +87,8 @@ void Base::SetLifeSliderSeparators()
 
 void Base::ShowScenery(bool shown)
 {
-    for (Handle<GameObject>* part : {&baseSelf, &baseShadow, &weaponsRoot}) {
     switchedOn = shown;
+    for (Handle<GameObject>* part : {&baseSelf, &baseShadow, &weaponsRoot}) {
         if (*part)
             (*part)->SetActive(shown);
     }
@@ -117,21 +117,22 @@ void Base::SwitchOff()
         MonsterManager::instance->EndSpawnSequences();
 }
 
-void Base::Hitted(float _value)
-{
-    if (invincibleShieldOn || (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver))
-        return;
 void Base::SpawnEffect(const char* effectName, Vector3 pos) const
 {
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect(effectName, pos, Quaternion::identity());
 }
 
-    lifeCurrent -= _value;
-    UpdateLifeSlider();
+void Base::Hitted(float _value)
+{
     const float u1 = Random::value();
     const float u2 = Random::value();
-    SpawnEffect("baseHittedEffect", transform().position() + Vector3(u1 - 0.5f, Random::Range(0.25f, 0.75f), u2 - 0.5f));
+    const float h = Random::Range(0.25f, 0.75f);
+    SpawnEffect("baseHittedEffect", transform().position() + Vector3(u1 - 0.5f, h, u2 - 0.5f));
+    if (invincibleShieldOn || (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver))
+        return;
+    lifeCurrent -= _value;
+    UpdateLifeSlider();
     if (lifeCurrent <= 0) {
         lifeCurrent = 0;
         Dead();
@@ -153,11 +154,11 @@ void Base::Dead()
         ledger->coinCount = 0;
         ledger->UpdateText();
     }
+    SpawnEffect("baseExplosionEffect", transform().position());
 }
 
 int32_t Base::MineralAmount() const
 {
-    SpawnEffect("baseExplosionEffect", transform().position());
     const float whole = std::floor(goldMineralValue);
     int32_t amount = static_cast<int32_t>(whole);
     if (Random::value() < goldMineralValue - whole)

@@ -27,7 +27,8 @@ void MonsterShooter::Step()
     }
     MonsterStep();
     attackRange = DataManager::gunRangeValueCurrent() - distanceFromGunRadius;
-    if (distanceToBase() < attackRange || distanceToBase() < closestStop)
+    const float d = distanceToBase();
+    if (d < attackRange || d < closestStop)
         thisMonsterShooterState = MonsterShooterState::shooting;
 }
 

@@ -1,6 +1,7 @@
 #include "battle/DamageValueText.h"
 #include "battle/EffectAnimation.h"
 #include "battle/EffectManager.h"
+#include "battle/RoundDamageEffect.h"
 #include "LevelFileFixture.h"
 #include "options/OptionsManager.h"
 #include "platform/AudioSource.h"
@@ -206,6 +207,23 @@ TEST_F(EffectTest, AMissingTemplateIsLoggedOnceAndTheHitStillCounts)
     EXPECT_EQ(Count(log, "Prefab/NoDamageNumberHere"), 1) << log;
     EXPECT_EQ(Effects().count("bodyBloodMark") ? Effects().at("bodyBloodMark") : 0, 2) << "the other effect still shows";
     EXPECT_FLOAT_EQ(gold() - goldBefore, 2) << "both kills paid";
+}
+
+TEST_F(EffectTest, ARoundDamageRingGrowsToItsRadiusThenFadesAndGoes)
+{
+    Load();
+    GameObject& ring = Scene::Active()->CreateObject("Ring");
+    SpriteRenderer& sprite = Scene::Active()->CreateObject("Sprite", &ring.transform()).AddComponent<SpriteRenderer>();
+    Handle<GameObject> handle = &ring;
+    ring.AddComponent<RoundDamageEffect>().UpdateScale(2.5f);
+    EXPECT_EQ(ring.transform().localScale, Vector3::one() * 2.5f);
+    RunSeconds(0.95f);
+    EXPECT_FLOAT_EQ(sprite.color.a, 1) << "it holds for a second";
+    RunSeconds(0.55f);
+    EXPECT_GT(sprite.color.a, 0.1f);
+    EXPECT_LT(sprite.color.a, 0.9f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(handle);
 }
 
 } // namespace
