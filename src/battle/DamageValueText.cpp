@@ -50,6 +50,10 @@ Sequence DamageValueText::PopUp()
     Tweens::MoveY(t, t.position().y + 0.45f, 0.8f).SetEase(Ease::Linear);
     co_await WaitForSeconds{0.5f};
     Tweens::Scale(t, 0.0f, 0.35f);
+    std::vector<TextMesh*> labels;
+    gameObject().GetComponentsInChildren(labels, true);
+    for (TextMesh* label : labels)
+        Tweens::Fade(*label, 0, 0.35f);
     co_await WaitForSeconds{0.3f};
     Destroy(gameObject());
 }

@@ -9,7 +9,7 @@
 class TextMesh;
 
 // The number that pops up over a monster that was hit: it grows in, rises a little, shrinks
-// away and is gone 0.8 s of game time after it appeared.
+// and fades away, and is gone 0.8 s of game time after it appeared.
 class DamageValueText : public ComponentOf<DamageValueText> {
 public:
     // Template the monsters copy for every hit while the damage numbers are switched on.

@@ -168,7 +168,10 @@ TEST_F(EffectTest, ADamageNumberShowsTheHitAboveTheBattleAndLivesEightTenthsOfAS
         RunSeconds(0.3f);
         EXPECT_GT(number->transform().position().y, expected.y) << "it rises";
         EXPECT_NEAR(number->transform().localScale.x, 1, 1e-4f);
-        RunSeconds(0.45f);
+        RunSeconds(0.35f);
+        ASSERT_TRUE(number);
+        EXPECT_LT(label.color.a, 0.9f) << "it fades as it shrinks";
+        RunSeconds(0.1f);
         ASSERT_TRUE(number);
         RunSeconds(0.15f);
         EXPECT_FALSE(number);
