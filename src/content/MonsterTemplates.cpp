@@ -44,7 +44,7 @@ constexpr MonsterKind kinds[] = {
     // can't be shot until it surfaces near the base. The ox herd charges across and is worth
     // catching. The spitter is weak but stands off at the edge of the range.
     {"bomb", 2, 1.3f, 1.0f, 1.5f, 12, 0.1f, 1.0f, Add<MonsterBomb>},
-    {"digger", 5, 1.0f, 1.0f, 2.0f, 9, 0.06f, 1.0f, Add<MonsterDig>},
+    {"digger", 3, 1.0f, 1.0f, 2.0f, 9, 0.06f, 1.0f, Add<MonsterDig>},
     {"ox", 6, 2.4f, 1.0f, 2.0f, 16, 0.05f, 1.0f, Add<MonsterOX>},
     {"shooter", 4, 0.9f, 1.0f, 2.5f, 8, 0.08f, 1.0f, Add<MonsterShooter>},
 };
