@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/BattleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/CanvasPanels.h"
 #include "content/DialogueGroups.h"
 #include "content/MainScene.h"
@@ -17,6 +18,7 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterCanvasTemplates();
     RegisterDialogueGroups();
     RegisterMonsterTemplates();
+    RegisterEffectTemplates();
     RegisterSpaceTemplates();
     RegisterWeaponTemplates();
     RegisterMiningTemplates();

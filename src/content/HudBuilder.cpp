@@ -14,6 +14,12 @@
 #include "platform/RectTransform.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -98,6 +104,43 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
     parts.wavePanel = &panel;
 }
 
+// The damage statistics at the left edge: one row per main weapon, its icon, its bar and its
+// total. Each row is laid out in its own units and shown at WeaponDamageSlider::shownScale.
+void BuildWeaponStatistics(GameObject& canvas)
+{
+    struct Row {
+        WeaponDamageSliderType type;
+        const char* name;
+        const char* icon;
+        Color bar;
+    };
+    const Row rows[] = {
+        {WeaponDamageSliderType::gun, "GunDamage", "Sprites/Battle/gunTurret", Color::Hex(0x5EE8FF)},
+        {WeaponDamageSliderType::missile, "MissileDamage", "Sprites/Battle/missile", Color::Hex(0xFF8A3D)},
+        {WeaponDamageSliderType::laser, "LaserDamage", "Sprites/Battle/laserEmitter", Color::Hex(0xFF5AD1)},
+        {WeaponDamageSliderType::lightning, "LightningDamage", "Sprites/Battle/lightningFencePost",
+         Color::Hex(0x8FA8FF)},
+        {WeaponDamageSliderType::teslaTower, "TeslaTowerDamage", "Sprites/Battle/teslaTower", Color::Hex(0xC9B8FF)},
+    };
+    GameObject& panel = Rect(canvas, "WeaponDamagePanel", {0, 1}, {210, -230}, {300, 220}).gameObject();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        GameObject& object =
+            Rect(panel, row.name, {0.5f, 1}, {0, -22 - 42 * static_cast<float>(i)}, {440, 60}).gameObject();
+        Picture(object, "Well", {0.5f, 0.5f}, {0, 0}, {210, 26}, {}, Color(0.08f, 0.1f, 0.21f, 0.8f));
+        Image& bar = Picture(object, "Bar", {0.5f, 0.5f}, {100, 0}, {0, 20}, {}, row.bar);
+        Image& icon = Picture(object, "Icon", {0.5f, 0.5f}, {-250, 0}, {56, 56}, row.icon);
+        Text& total = Label(object, "Total", {0.5f, 0.5f}, {60, 0}, {150, 56}, 38, Palette::text,
+                             TextAnchor::MiddleCenter, "0.0");
+        WeaponDamageSlider& slider = object.AddComponent<WeaponDamageSlider>();
+        slider.thisWeaponDamageSliderType = row.type;
+        slider.spriteRenderer = &icon;
+        slider.damageSliderImage = &bar;
+        slider.damageTotalText = &total;
+    }
+    panel.AddComponent<WeaponDamageSettlementManager>();
+}
+
 } // namespace
 
 HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
@@ -113,5 +156,6 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildWavePanel(canvas, wavePanel, parts);
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
+    BuildWeaponStatistics(canvas);
     return parts;
 }

@@ -15,6 +15,7 @@ struct HudParts {
 };
 
 // The battle HUD (1920 x 1080 reference): gold and diamond counters at the top left, the wave
-// panel (wave number and the timer bar of the pause between waves) at the top centre. Hands
+// panel (wave number and the timer bar of the pause between waves) at the top centre, the damage
+// statistics of the main weapons below the counters. Hands
 // the texts and the bar to the ledger and the wave panel.
 HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel);

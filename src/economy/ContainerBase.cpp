@@ -19,6 +19,7 @@
 #include "platform/Tweens.h"
 #include "platform/Utf8.h"
 #include "weapons/GunRangeManager.h"
+#include "weapons/LightningFenceController.h"
 #include "weapons/WeaponsManager.h"
 
 #include <algorithm>
@@ -394,6 +395,8 @@ void ContainerBase::Bought()
             Base::instance->GetData();
         if (GunRangeManager::instance)
             GunRangeManager::instance->UpdateRange();
+        if (LightningFenceController::instance)
+            LightningFenceController::instance->UpdateLightningLine();
         if (dots)
             dots->UpdateUpgradePoints(levelCurrent());
     }

@@ -2,7 +2,9 @@
 
 #include "platform/Handle.h"
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 
@@ -47,6 +49,11 @@ public:
     // A copy of this component with its current field values, for copying templates.
     virtual std::unique_ptr<Component> Clone() const = 0;
 
+    // The per-step calls a class overrides (StepBits), so that the scene's passes skip
+    // components, and whole objects, that would only make empty calls.
+    enum StepBits : uint8_t { fixedStep = 1, frameStep = 2, lateStep = 4, everyStep = 7 };
+    virtual uint8_t Steps() const { return everyStep; }
+
     GameObject& gameObject() const { return *owner; }
     Transform& transform() const;
     Scene& scene() const;
@@ -85,6 +92,7 @@ private:
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;
+    uint8_t steps = everyStep;
 };
 
 // Gives a component its Clone through its copy constructor. Variants chain it:
@@ -96,5 +104,20 @@ public:
     std::unique_ptr<Component> Clone() const override
     {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+    // A class that declares none of the three steps (nor inherits one from a class between it
+    // and Component) still has Component's own empty ones, whose member pointers have the type
+    // "member of Component".
+    uint8_t Steps() const override
+    {
+        using Plain = void (Component::*)();
+        uint8_t steps = 0;
+        if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Plain>)
+            steps |= Component::fixedStep;
+        if constexpr (!std::is_same_v<decltype(&Derived::Update), Plain>)
+            steps |= Component::frameStep;
+        if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Plain>)
+            steps |= Component::lateStep;
+        return steps;
     }
 };

@@ -24,6 +24,8 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->owner = this;
     component->slot = static_cast<int>(components.size());
+    component->steps = component->Steps();
+    ownerScene->AddSteps(*this, component->steps);
     Component& ref = *component;
     components.push_back(std::move(component));
     if (awoken && activeCached && !ownerScene->IsLoading() && !ownerScene->IsTemplateStore()) {

@@ -105,6 +105,10 @@ private:
     bool awoken = false;
     bool destroyMarked = false;
     bool removing = false;
+    // Every step any of its components takes (Component::StepBits).
+    uint8_t steps = 0;
+    // Creation order within the scene.
+    uint64_t serial = 0;
 };
 
 template <class T>

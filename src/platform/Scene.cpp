@@ -21,6 +21,7 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent)
 {
     objects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *objects.back();
+    object.serial = nextSerial++;
     object.awoken = false;
     if (parent) {
         object.ownTransform.parentTransform = parent;
@@ -38,6 +39,7 @@ GameObject& Scene::CopyTree(const GameObject& original, Transform* parent,
 {
     objects.push_back(std::make_unique<GameObject>(*this, original.name));
     GameObject& copy = *objects.back();
+    copy.serial = nextSerial++;
     copy.tag = original.tag;
     copy.activeOwn = original.activeOwn;
     copy.ownTransform.localPosition = original.ownTransform.localPosition;
@@ -67,6 +69,8 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent)
                 std::unique_ptr<Component> clone = c->Clone();
                 clone->owner = to;
                 clone->slot = static_cast<int>(to->components.size());
+                clone->steps = c->steps;
+                AddSteps(*to, clone->steps);
                 to->components.push_back(std::move(clone));
             }
         }
@@ -220,18 +224,50 @@ void Scene::RunPendingStarts()
     pendingStarts.clear();
 }
 
-template <class Step>
-void Scene::ForEachRunnable(Step step)
+void Scene::AddSteps(GameObject& object, uint8_t added)
 {
-    // Objects created during the pass are appended and wait for their Start; none is removed.
-    size_t count = objects.size();
+    const uint8_t fresh = added & ~object.steps;
+    object.steps |= added;
+    for (int k = 0; k < 3; ++k) {
+        if (!(fresh & (1 << k)))
+            continue;
+        std::vector<GameObject*>& list = stepLists[k];
+        if (list.empty() || list.back()->serial < object.serial)
+            list.push_back(&object);
+        else
+            stepListsDirty = true;
+    }
+}
+
+void Scene::RebuildStepLists()
+{
+    stepListsDirty = false;
+    for (int k = 0; k < 3; ++k) {
+        stepLists[k].clear();
+        for (const std::unique_ptr<GameObject>& o : objects) {
+            if (o->steps & (1 << k))
+                stepLists[k].push_back(o.get());
+        }
+    }
+}
+
+template <class Step>
+void Scene::ForEachRunnable(uint8_t which, Step step)
+{
+    if (stepListsDirty)
+        RebuildStepLists();
+    const int k = which == Component::fixedStep ? 0 : which == Component::frameStep ? 1 : 2;
+    // Objects created during the pass are appended and wait for their Start; none is removed. A
+    // rebuild asked for during the pass waits for the next one, so the list stays as it is.
+    const std::vector<GameObject*>& list = stepLists[k];
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        GameObject* o = objects[i].get();
+        GameObject* o = list[i];
         if (!o->activeCached || o->destroyMarked)
             continue;
         for (size_t j = 0; j < o->components.size(); ++j) {
             Component& c = *o->components[j];
-            if (c.started && c.enabledSelf && o->activeCached && !o->destroyMarked)
+            if ((c.steps & which) && c.started && c.enabledSelf && o->activeCached && !o->destroyMarked)
                 step(c);
         }
     }
@@ -240,18 +276,18 @@ void Scene::ForEachRunnable(Step step)
 void Scene::FixedStep()
 {
     RunPendingStarts();
-    ForEachRunnable([](Component& c) { c.FixedUpdate(); });
+    ForEachRunnable(Component::fixedStep, [](Component& c) { c.FixedUpdate(); });
 }
 
 void Scene::FrameStep()
 {
     RunPendingStarts();
-    ForEachRunnable([](Component& c) { c.Update(); });
+    ForEachRunnable(Component::frameStep, [](Component& c) { c.Update(); });
 }
 
 void Scene::LateStep()
 {
-    ForEachRunnable([](Component& c) { c.LateUpdate(); });
+    ForEachRunnable(Component::lateStep, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::DestroyDue(float now)
@@ -295,6 +331,8 @@ void Scene::FlushDestroyed()
                 child->parentTransform = nullptr;
             o->ownTransform.children.clear();
         }
+        for (std::vector<GameObject*>& list : stepLists)
+            std::erase_if(list, [](const GameObject* o) { return o->removing; });
         std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->removing; });
     }
 }

@@ -105,12 +105,21 @@ private:
                          std::vector<std::pair<const GameObject*, GameObject*>>& pairs,
                          handle_detail::RemapTable& remap);
     template <class Step>
-    void ForEachRunnable(Step step);
+    void ForEachRunnable(uint8_t which, Step step);
+    // `object` now takes the steps `added` as well: it joins those steps' lists.
+    void AddSteps(GameObject& object, uint8_t added);
+    void RebuildStepLists();
 
     std::string sceneName;
     Kind kind;
     bool loading = false;
     std::vector<std::unique_ptr<GameObject>> objects;
+    // Per step (fixed, frame, late), the objects with a component that takes it, in creation
+    // order, so each pass visits only those. An older object that gains a step (a component
+    // added later) cannot be appended in order: the lists are then rebuilt before the next pass.
+    std::vector<GameObject*> stepLists[3];
+    bool stepListsDirty = false;
+    uint64_t nextSerial = 0;
     std::vector<Handle<Component>> pendingStarts;
     std::vector<Handle<GameObject>> destroyQueue;
     std::vector<std::pair<Handle<GameObject>, float>> delayedDestroys;
