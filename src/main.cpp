@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     app.vsync = options.vsync;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay && !options.showcase) {
-        player = std::make_unique<AutoPlayer>();
+        player = std::make_unique<AutoPlayer>(options.autoplayWaves);
         app.beforeFrame = [&player, &runtime] { player->Frame(runtime.scene()); };
     }
     int code = App::Run(runtime, app);

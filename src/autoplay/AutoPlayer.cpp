@@ -200,7 +200,7 @@ bool AutoPlayer::ReadDialogue()
 bool AutoPlayer::SpacePanels(Scene& scene)
 {
     if (const GameModeChoosePanel* choice = scene.FindObjectOfType<GameModeChoosePanel>()) {
-        if (const Image* normal = choice->normalModeButton.get())
+        if (const Image* normal = choice->normalModeButton.get(); normal && Read(Panel::modeChoice))
             pointer.ClickInterface(scene, normal->gameObject());
         return true;
     }
@@ -231,7 +231,7 @@ bool AutoPlayer::HandlePanels(Scene& scene)
     if (docked && SpacePanels(scene))
         return true;
     if (const GameOverPanel* over = GameOverPanel::instance; over && Shown(over->transform())) {
-        if (const GameObject* research = FindNamed(over->transform(), "ResearchButton"))
+        if (const GameObject* research = FindNamed(over->transform(), "ResearchButton"); research && Read(Panel::gameOver))
             pointer.ClickInterface(scene, *research);
         return true;
     }
@@ -247,7 +247,17 @@ bool AutoPlayer::HandlePanels(Scene& scene)
     }
     settlementRows = 0;
     settlementSince = clock;
+    panelRead = Panel::none;
     return false;
+}
+
+bool AutoPlayer::Read(Panel panel)
+{
+    if (panel != panelRead) {
+        panelRead = panel;
+        Restart();
+    }
+    return Waited(readSeconds);
 }
 
 void AutoPlayer::InSpace(Scene& scene)
@@ -282,7 +292,8 @@ void AutoPlayer::Landed(Scene& scene)
     }
     const Base* base = Base::instance;
     const bool danger = base && base->lifeCurrent < dangerShare * base->lifeMax;
-    if (LunchButton* launch = LunchButton::instance; launch && (danger || WavesCleared() >= wavesPerLanding) &&
+    const bool home = wavesPerLanding > 0 && (danger || WavesCleared() >= wavesPerLanding);
+    if (LunchButton* launch = LunchButton::instance; launch && home &&
                                                      UpdateManager::instance &&
                                                      UpdateManager::instance->thisUpdateManagerEnum == UpdateManagerEnum::Hide)
         if (pointer.ClickInterface(scene, launch->gameObject()))

@@ -15,14 +15,16 @@ class Scene;
 // The built-in player (--autoplay). Once per frame, before the pointer is routed, it looks at
 // the game and does what a patient player would, through the same inputs a person uses (clicks
 // on the buttons, the ship and the tree's nodes, presses on dialogues, Tab for the speed):
-//  - reads every dialogue line for readSeconds, then presses on;
+//  - reads every dialogue line (and the mode choice and game-over panels) for readSeconds,
+//    then presses on;
 //  - chooses the normal mode after the opening;
 //  - at the mother ship buys the most useful affordable permanent upgrade (UpgradeChoice)
 //    until none is left, then departs; watches a flight for watchFlightSeconds and then skips it
 //    with a click on the ship;
 //  - during a landing sets the speed to x4, buys the most useful affordable upgrade with gold
 //    whenever there is one, and launches home after a cleared wave when the base is in danger
-//    (life below dangerShare of its maximum) or after wavesPerLanding cleared waves;
+//    (life below dangerShare of its maximum) or after wavesPerLanding cleared waves (unless it
+//    was told never to launch);
 //  - after a defeat closes the settlement and takes the game-over panel's way home; after the
 //    end of a play-through brings in the game-end buttons and starts a new play-through.
 // It keeps a VoyageLog of the landings and of every purchase the catalogue confirms. The scene
@@ -31,8 +33,8 @@ class Scene;
 class AutoPlayer {
 public:
     static constexpr float readSeconds = 1.5f;
-    static constexpr float watchFlightSeconds = 2;
-    static constexpr int wavesPerLanding = 5;
+    static constexpr float watchFlightSeconds = 3;
+    static constexpr int defaultWavesPerLanding = 5;
     static constexpr float dangerShare = 0.5f;
     // A tree visit gives up on a node it could not reach or buy after this long.
     static constexpr float reachSeconds = 2;
@@ -42,6 +44,10 @@ public:
     static constexpr float rootSeconds = 0.7f;
     // How often the player looks at the game and decides.
     static constexpr float thinkSeconds = 0.1f;
+
+    // Launches home after `wavesPerLanding` cleared waves; 0: never, so that every landing ends
+    // in a defeat.
+    explicit AutoPlayer(int wavesPerLanding = defaultWavesPerLanding) : wavesPerLanding(wavesPerLanding) {}
 
     // Acts for the frame about to run on the active scene.
     void Frame(Scene& scene);
@@ -56,6 +62,9 @@ private:
     bool ReadDialogue();
     bool HandlePanels(Scene& scene);
     bool SpacePanels(Scene& scene);
+    enum class Panel { none, modeChoice, gameOver };
+    // True once the panel has been on screen for readSeconds.
+    bool Read(Panel panel);
     void InSpace(Scene& scene);
     void Landed(Scene& scene);
     // A visit to the tree: opens it, buys what the policy picks, closes it. True while busy.
@@ -66,6 +75,7 @@ private:
     bool Waited(float seconds) const { return clock - since >= seconds; }
     void Restart() { since = clock; }
 
+    int wavesPerLanding;
     AutoPointer pointer;
     VoyageLog voyageLog;
     // Real seconds of play, and the moment the current wait began.
@@ -76,6 +86,7 @@ private:
     bool stateSeen = false;
     // The line of the dialogue being read, and the ship's state being watched.
     int32_t lineShown = -1;
+    Panel panelRead = Panel::none;
     std::string themeShown;
     ShipState shipSeen = ShipState::withMotherShip;
     // The tree visit: nodes given up on, the node being reached and since when.

@@ -70,17 +70,17 @@ bool AutoPointer::WorldPoint(Scene& scene, const GameObject& object, Vector2& sc
 bool AutoPointer::ClickInterface(Scene& scene, const GameObject& element)
 {
     Vector2 screen;
-    if (busy() || !InterfacePoint(scene, element, screen))
-        return false;
-    Tap(screen);
-    return true;
+    return !busy() && InterfacePoint(scene, element, screen) && TapAt(screen);
 }
 
 bool AutoPointer::ClickWorld(Scene& scene, const GameObject& object)
 {
     Vector2 screen;
-    if (busy() || !WorldPoint(scene, object, screen))
-        return false;
+    return !busy() && WorldPoint(scene, object, screen) && TapAt(screen);
+}
+
+bool AutoPointer::TapAt(Vector2 screen)
+{
     Tap(screen);
     return true;
 }

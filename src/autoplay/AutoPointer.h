@@ -34,6 +34,9 @@ public:
     static bool WorldPoint(Scene& scene, const GameObject& object, Vector2& screen);
 
 private:
+    // Tap, as a step of a condition.
+    bool TapAt(Vector2 screen);
+
     bool pressed = false;
     bool keyHeld = false;
     KeyCode key = KeyCode::Space;

@@ -63,6 +63,9 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
         } else if (a == "--data-dir") {
             if (!value(out.dataDir) || out.dataDir.empty())
                 return "--data-dir needs the folder for saves";
+        } else if (a == "--autoplay-waves") {
+            if (!value(v) || !ParseNumber(v, out.autoplayWaves, 0, 10'000))
+                return "--autoplay-waves needs a number of waves from 0 to 10000";
         } else if (a == "--report") {
             if (!value(out.reportPath) || out.reportPath.empty())
                 return "--report needs the path of the JSON file to write";
@@ -92,6 +95,8 @@ std::string CommandLine::Usage()
            "  --dev                 developer keys: D destroys the base\n"
            "  --autoplay            the built-in player plays through the same inputs a person uses;\n"
            "                        headless, it prints a line per landing and a total\n"
+           "  --autoplay-waves N    the built-in player launches home after N cleared waves (default 5,\n"
+           "                        or sooner when the base is in danger); 0: it stays until defeated\n"
            "  --report FILE         with --autoplay: also write the landings, purchases and levels as JSON\n"
            "  --showcase            show the engine's showcase scene instead of the game\n"
            "  --help                show this text\n";

@@ -15,6 +15,7 @@ struct LaunchOptions {
     bool help = false;
     bool developer = false; // --dev: the developer keys work
     bool autoplay = false; // --autoplay: the built-in player plays
+    int autoplayWaves = 5; // --autoplay-waves: cleared waves before it launches home (0: never)
     int frames = 0; // 0 = until the window is closed; headless runs default to 3000, screenshots to 600
     uint64_t seed = 1;
     int width = 1280;

@@ -97,7 +97,7 @@ TEST_F(AutoPlayerTest, ItLaunchesHomeAfterAClearedWaveWhenTheBaseIsInDanger)
     const VoyageLog::Landing& landing = player.log().landings[0];
     EXPECT_EQ(landing.cause, "launch");
     EXPECT_GE(landing.waves, 1);
-    EXPECT_LT(landing.waves, AutoPlayer::wavesPerLanding);
+    EXPECT_LT(landing.waves, AutoPlayer::defaultWavesPerLanding);
 }
 
 TEST_F(AutoPlayerTest, WithAHealthyBaseItStaysForTheSetNumberOfWaves)
@@ -112,7 +112,7 @@ TEST_F(AutoPlayerTest, WithAHealthyBaseItStaysForTheSetNumberOfWaves)
     Frame();
     ASSERT_EQ(player.log().landings.size(), 1u);
     EXPECT_EQ(player.log().landings[0].cause, "launch");
-    EXPECT_EQ(player.log().landings[0].waves, AutoPlayer::wavesPerLanding);
+    EXPECT_EQ(player.log().landings[0].waves, AutoPlayer::defaultWavesPerLanding);
     // It flies home, takes the diamonds in and goes down again.
     EXPECT_TRUE(PlayUntil([&] { return Landed(); }, 90));
 }

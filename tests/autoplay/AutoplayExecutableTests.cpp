@@ -6,17 +6,20 @@
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
 // Each run of the game gets a fresh data folder (a run saves its progress, and the next run
-// would start from it) inside the test's own folder.
+// would start from it) inside the test's own folder, which is this process's alone: test runs of
+// other build trees may run at the same time.
 class AutoplayExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("motherlode-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("motherlode-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(getpid()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
