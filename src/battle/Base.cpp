@@ -14,6 +14,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "weapons/GunRangeManager.h"
+#include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponsManager.h"
 
 #include <cmath>
@@ -107,6 +108,9 @@ void Base::SwitchOn()
         WeaponsManager::instance->GetWeapons();
         WeaponsManager::instance->UpdateWeaponDatas();
     }
+    // The damage statistics count one landing.
+    if (WeaponDamageSettlementManager::instance)
+        WeaponDamageSettlementManager::instance->ResetStatistics();
 }
 
 void Base::SwitchOff()

@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "weapons/WeaponDamageSlider.h"
 
 namespace {
 // A bullet this close to its target hits it.
@@ -40,6 +41,7 @@ void Bullet::FixedUpdate()
         Destroy(gameObject());
         const float damage = DataManager::getCurrentValueByString("gunDamage");
         target->Hitted(bulletFromPlane ? 0.25f * static_cast<float>(target->lifeMax) : damage);
+        WeaponDamageSlider::Report(WeaponDamageSliderType::gun, damage);
         if (EffectManager::instance)
             EffectManager::instance->SpawnEffect("bulletHit", transform().position(), Quaternion::identity());
         Catapult();
