@@ -2,8 +2,10 @@
 #include "battle/Base.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
+#include "content/DevArsenal.h"
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
+#include "options/OptionsManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/OffscreenTarget.h"
@@ -13,6 +15,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "weapons/Bullet.h"
+#include "weapons/LaserBullet.h"
+#include "weapons/Missile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,9 +27,10 @@
 namespace {
 
 // The real scene in a heavy moment of a landing: `monsters` monsters in view, 8 guns firing
-// four times a second and their bullets in flight. The monsters stand still (speed 0) and cannot
-// die, and the base cannot fall, so every step costs the same.
-void SetUpHeavyLanding(Runtime& runtime, int monsters)
+// four times a second and their bullets in flight; with `arsenal` every main weapon instead, all
+// upgrades at level 15, with their missiles, beams, chains and blasts. The monsters stand still
+// (speed 0) and cannot die, and the base cannot fall, so every step costs the same.
+void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
 {
     SetLogQuiet(true);
     const auto saves = std::filesystem::temp_directory_path() / "motherlode-battle-bench";
@@ -35,6 +40,8 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters)
     DataManager::weaponGunUnlocked = true;
     DataManager::gunCountLevel = 7;  // 8 guns
     DataManager::gunSpeedLevel = 10; // 4 shots a second each
+    if (arsenal)
+        DevArsenal::Apply(15);
 
     RegisterGameScenes(runtime);
     runtime.LoadScene("Main");
@@ -51,13 +58,16 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters)
         m.lifeMax = 1000000000;
         m.lifeCurrent = static_cast<float>(m.lifeMax);
     }
-    runtime.RunFrames(50, 0.02f); // bullets in flight
+    runtime.RunFrames(arsenal ? 150 : 50, 0.02f); // projectiles in flight
 }
 
 void ReportAndReset(benchmark::State& state)
 {
     state.counters["monsters"] = static_cast<double>(MonsterManager::AllMonsters().size());
     state.counters["bullets"] = static_cast<double>(FindObjectsOfType<Bullet>().size());
+    state.counters["missiles"] = static_cast<double>(FindObjectsOfType<Missile>().size());
+    state.counters["beams"] = static_cast<double>(FindObjectsOfType<LaserBullet>().size());
+    state.counters["objects"] = static_cast<double>(Scene::Active()->ObjectCount());
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
 }
@@ -69,6 +79,22 @@ void BM_BattleStep(benchmark::State& state)
     SetUpHeavyLanding(runtime, static_cast<int>(state.range(0)));
     for (auto _ : state)
         runtime.Frame(0.02f);
+    ReportAndReset(state);
+}
+
+// The same with every main weapon at level 15: the step and, from its time, how many times
+// faster than real time a headless run goes there.
+void BM_ArsenalStep(benchmark::State& state)
+{
+    Runtime runtime(3);
+    SetUpHeavyLanding(runtime, static_cast<int>(state.range(0)), true);
+    // Second argument 0: the player has switched hit effects and damage numbers off.
+    OptionsManager::effectOn = OptionsManager::damageValueTextOn = state.range(1) != 0;
+    runtime.RunFrames(100, 0.02f);
+    for (auto _ : state)
+        runtime.Frame(0.02f);
+    state.counters["realTimeFactor"] =
+        benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     ReportAndReset(state);
 }
 
@@ -95,4 +121,5 @@ void BM_BattleFrameDrawn(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BattleStep)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArsenalStep)->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameDrawn)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

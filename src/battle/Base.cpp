@@ -1,6 +1,7 @@
 #include "battle/Base.h"
 
 #include "battle/BaseLifeSlider.h"
+#include "battle/EffectManager.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -16,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "weapons/GunRangeManager.h"
+#include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponsManager.h"
 
 #include <cmath>
@@ -89,6 +91,7 @@ void Base::SetLifeSliderSeparators()
 
 void Base::ShowScenery(bool shown)
 {
+    switchedOn = shown;
     for (Handle<GameObject>* part : {&baseSelf, &baseShadow, &weaponsRoot}) {
         if (*part)
             (*part)->SetActive(shown);
@@ -116,6 +119,9 @@ void Base::SwitchOn()
     }
     if (BGMPlayer::instance)
         BGMPlayer::instance->LoadData();
+    // The damage statistics count one landing.
+    if (WeaponDamageSettlementManager::instance)
+        WeaponDamageSettlementManager::instance->ResetStatistics();
 }
 
 void Base::SwitchOff()
@@ -130,8 +136,18 @@ void Base::SwitchOff()
         BGMPlayer::instance->LoadData();
 }
 
+void Base::SpawnEffect(const char* effectName, Vector3 pos) const
+{
+    if (EffectManager::instance)
+        EffectManager::instance->SpawnEffect(effectName, pos, Quaternion::identity());
+}
+
 void Base::Hitted(float _value)
 {
+    const float u1 = Random::value();
+    const float u2 = Random::value();
+    const float h = Random::Range(0.25f, 0.75f);
+    SpawnEffect("baseHittedEffect", transform().position() + Vector3(u1 - 0.5f, h, u2 - 0.5f));
     if (invincibleShieldOn || (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver))
         return;
     lifeCurrent -= _value;
@@ -159,6 +175,7 @@ void Base::Dead()
         ledger->coinCount = 0;
         ledger->UpdateText();
     }
+    SpawnEffect("baseExplosionEffect", transform().position());
 }
 
 int32_t Base::MineralAmount() const

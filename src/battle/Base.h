@@ -3,6 +3,7 @@
 #include "mining/GetMineralValueText.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
+#include "platform/Vector3.h"
 
 class BaseLifeSlider;
 class GameObject;
@@ -48,6 +49,8 @@ public:
     void SwitchOn();
     // The battle scenery goes.
     void SwitchOff();
+    // True from SwitchOn to SwitchOff: a landing is being played here.
+    bool IsSwitchedOn() const { return switchedOn; }
     void Hitted(float _value);
     // The base is destroyed: the landing is lost. Ignored unless a landing is being played, so a
     // second defeat can't take diamonds again and the ship in space can't be destroyed.
@@ -63,4 +66,7 @@ private:
     // Shows the floating "+ amount" over the battlefield centre.
     void ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind);
     void ShowScenery(bool shown);
+    void SpawnEffect(const char* effectName, Vector3 pos) const;
+
+    bool switchedOn = false;
 };

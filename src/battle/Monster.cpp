@@ -1,10 +1,13 @@
 #include "battle/Monster.h"
 
 #include "battle/Base.h"
+#include "battle/DamageValueText.h"
+#include "battle/EffectManager.h"
 #include "battle/LifeSlider.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
 #include "options/AudioManager.h"
+#include "options/OptionsManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -17,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -64,6 +68,19 @@ float Monster::lifePercent() const
 void Monster::Awake()
 {
     RoundSetUp();
+    CheckVariantFields();
+}
+
+void Monster::CheckVariantFields()
+{
+    const std::string missing = MissingField();
+    if (missing.empty())
+        return;
+    variantReady = false;
+    // One line per template, not one per copy of it.
+    static std::set<std::string> reported;
+    if (reported.insert(gameObject().name + "/" + missing).second)
+        LogError("monster template \"" + gameObject().name + "\" lacks " + missing + "; it fights as a plain monster");
 }
 
 void Monster::OnEnable()
@@ -136,13 +153,26 @@ void Monster::Start()
     }
     characterSpeed = 1;
     attackTimer = Random::value() * 0.5f;
+    if (variantReady)
+        OnStarted();
 }
 
 void Monster::FixedUpdate()
 {
+    if (variantReady)
+        Step();
+    else
+        MonsterStep();
+}
+
+void Monster::MonsterStep()
+{
     if (GameManager::instance && GameManager::instance->thisGameState == GameState::gameOver)
         return;
-    MeleeAttackMent();
+    if (variantReady)
+        MeleeAttackMent();
+    else
+        Monster::MeleeAttackMent();
     UpdateLifeSliderPos();
 }
 
@@ -197,7 +227,7 @@ Sequence Monster::AttackSequence()
 
 void Monster::Hitted(float damage)
 {
-    if (dead || damage == 0)
+    if (dead || damage == 0 || (variantReady && !Hittable()))
         return;
     lifeCurrent -= damage;
     if (lifeCurrent <= 0) {
@@ -206,6 +236,35 @@ void Monster::Hitted(float damage)
     }
     if (LifeSlider* slider = lifeSlider.get())
         slider->UpdataValue(lifePercent());
+    if (OptionsManager::damageValueTextOn)
+        SpawnDamageNumber(damage);
+}
+
+void Monster::SpawnDamageNumber(float damage) const
+{
+    const GameObject* prefab = Resources::LoadTemplate(DamageValueText::prefabPath);
+    if (!prefab)
+        return;
+    const Vector3 here = transform().position();
+    // One unit farther out from the centre than the monster, so the number doesn't cover it.
+    GameObject& number = Instantiate(*prefab, here + Vector3(0, 0.2f, 0) + here.normalized(), Quaternion::identity());
+    if (DamageValueText* text = number.GetComponent<DamageValueText>())
+        text->SetText(damage);
+}
+
+void Monster::Leave()
+{
+    dead = true;
+    avaliable = false;
+    Destroy(gameObject());
+    if (LifeSlider* slider = lifeSlider.get())
+        slider->UpdataValue(0);
+}
+
+void Monster::ShowSprite(bool shown)
+{
+    if (SpriteRenderer* renderer = monsterSpriteRenderer.get())
+        renderer->gameObject().SetActive(shown);
 }
 
 void Monster::Slowed()
@@ -244,6 +303,10 @@ void Monster::Dead()
     dead = true;
     avaliable = false;
     Destroy(gameObject());
+    if (EffectManager* effects = EffectManager::instance) {
+        effects->SpawnEffect("deadBodyPieces", transform().position(), transform().rotation());
+        effects->SpawnEffect("bodyBloodMark", transform().position(), transform().rotation());
+    }
     if (MonsterManager::instance)
         MonsterManager::instance->MonsterDead(transform().position(), monsterValue);
     AudioManager::PlayClips("monsterDeadBody", 0.5f);

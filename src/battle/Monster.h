@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class LifeSlider;
 class SpriteRenderer;
@@ -50,14 +51,16 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    // Start operation: breathing phase, facing side and a random head start of the melee timer.
+    // Start operation: breathing phase, facing side and a random head start of the melee timer,
+    // then the variant's own start.
     void Start() override;
-    // Step operation, every fixed step: walks or attacks and keeps the life bar above it.
+    // Every fixed step: the variant's step operation (the common one for a plain monster).
     void FixedUpdate() override;
     // Walks towards the base, or attacks it about once a second once within 1 unit.
     virtual void MeleeAttackMent();
-    // Takes `damage` life (weapons and the monster's own melee hit); dies at 0.
-    virtual void Hitted(float damage);
+    // Takes `damage` life (weapons and the monster's own melee hit); dies at 0. Ignored while the
+    // variant says it can't be hit.
+    void Hitted(float damage);
 
     void MoveToBase();
     void MonsterScaling();
@@ -69,12 +72,34 @@ public:
     // Destroys the monster and pays its value through the wave director, once.
     void Dead();
 
+protected:
+    // Runs once after the common start operation; the default does nothing.
+    virtual void OnStarted() {}
+    // The step operation, every fixed step; the default is the common MonsterStep().
+    virtual void Step() { MonsterStep(); }
+    // Whether hits count right now; the default is always.
+    virtual bool Hittable() const { return true; }
+    // The first field this variant needs that its template lacks, or "" when it has them all.
+    // A template that lacks one is logged once and the monster fights as a plain one.
+    virtual std::string MissingField() const { return {}; }
+
+    // The common step: unless the game is over, walk or attack, then keep the life bar above.
+    void MonsterStep();
+    // Leaves the battle without paying gold: removed at the end of the frame, its bar emptied.
+    void Leave();
+    // Shows or hides the object that carries the sprite.
+    void ShowSprite(bool shown);
+
 private:
     void RoundSetUp();
+    void CheckVariantFields();
+    void SpawnDamageNumber(float damage) const;
     Sequence AttackSequence();
     Sequence SlowSequence();
     Sequence StunSequence();
 
     bool dead = false;
+    // False when the template lacks a field the variant needs: it then fights as a plain monster.
+    bool variantReady = true;
     SequenceId stunSequence = 0;
 };

@@ -3,6 +3,8 @@
 #include "battle/LevelManager.h"
 #include "battle/LifeSlider.h"
 #include "battle/Monster.h"
+#include "battle/MonsterOX.h"
+#include "battle/MonsterShooterBullet.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
@@ -219,7 +221,10 @@ Sequence MonsterManager::SpawnGroup(MonsterGroup group, int N)
             co_await SpawnSlot();
             const Vector3 offset = (d * static_cast<float>(k / 3) + side * static_cast<float>(k % 3)) *
                                    Random::Range(0.8f, 1.2f);
-            create(anchor + offset);
+            if (GameObject* monster = create(anchor + offset)) {
+                if (MonsterOX* ox = monster->GetComponent<MonsterOX>())
+                    ox->monsterRunDir = back + side * 0.2f;
+            }
         }
     } else if (way == "average") {
         const float o = Random::Range(0.0f, 2 * Mathf::PI);
@@ -281,6 +286,8 @@ void MonsterManager::DestroyAliveMonsters()
         Destroy(monster->gameObject());
     for (LifeSlider* bar : FindObjectsOfType<LifeSlider>())
         Destroy(bar->gameObject());
+    for (MonsterShooterBullet* glob : FindObjectsOfType<MonsterShooterBullet>())
+        Destroy(glob->gameObject());
 }
 
 void MonsterManager::AddWaveDataSettlement()
@@ -314,6 +321,7 @@ void MonsterManager::CurrentWaveDataSettlementAddDiamondFromMine(int value)
 void MonsterManager::AddLiveMonster(Monster& monster)
 {
     liveMonsters.emplace_back(&monster);
+    ++liveVersion;
 }
 
 void MonsterManager::RemoveLiveMonster(Monster& monster)
@@ -322,6 +330,7 @@ void MonsterManager::RemoveLiveMonster(Monster& monster)
         Monster* m = h.get();
         return !m || m == &monster;
     });
+    ++liveVersion;
 }
 
 std::vector<Monster*> MonsterManager::AllMonsters()
@@ -344,43 +353,60 @@ bool MonsterManager::AnyMonsterExists()
     return false;
 }
 
-bool MonsterManager::InView(const Monster& monster, float range)
+bool MonsterManager::InMiningTime()
 {
-    return monster.avaliable && monster.transform().position().magnitude() < range;
+    return !instance || instance->thisGameState == GameState::MiningTime;
+}
+
+const MonsterQueryIndex& MonsterManager::Snapshot()
+{
+    struct Taken {
+        long frame = -1;
+        float time = 0;
+        uint64_t version = 0;
+        float range = 0;
+    };
+    static MonsterQueryIndex index;
+    static Taken taken;
+    const float range = DataManager::gunRangeValueCurrent();
+    const Taken now{Time::frameCount(), Time::time(), liveVersion, range};
+    const bool fresh = Time::InFixedStep() && taken.frame == now.frame && taken.time == now.time &&
+                       taken.version == now.version && taken.range == now.range;
+    if (!fresh) {
+        index.Rebuild(AllMonsters(), range);
+        taken = Time::InFixedStep() ? now : Taken{};
+    }
+    return index;
+}
+
+bool MonsterManager::AnyMonsterInView()
+{
+    const MonsterQueryIndex& index = Snapshot();
+    for (uint32_t i = 0; i < index.entries().size(); ++i) {
+        if (index.InView(i))
+            return true;
+    }
+    return false;
 }
 
 std::optional<std::vector<Monster*>> MonsterManager::monstersInView()
 {
     if (!AnyMonsterExists())
         return std::nullopt;
-    const float range = DataManager::gunRangeValueCurrent();
+    const MonsterQueryIndex& index = Snapshot();
     std::vector<Monster*> inView;
-    for (const Handle<Monster>& h : liveMonsters) {
-        Monster* m = h.get();
-        if (m && InView(*m, range))
-            inView.push_back(m);
+    for (uint32_t i = 0; i < index.entries().size(); ++i) {
+        if (index.InView(i))
+            inView.push_back(index.entries()[i].monster);
     }
     return inView;
 }
 
 Monster* MonsterManager::cloestMonster(Vector3 pos)
 {
-    const float range = DataManager::gunRangeValueCurrent();
-    Monster* best = nullptr;
-    float bestDistance = 0;
-    for (const Handle<Monster>& h : liveMonsters) {
-        Monster* m = h.get();
-        if (!m || !InView(*m, range))
-            continue;
-        // Compared as distances, not squares: two squares a rounding step apart can give the same
-        // distance, and then the earlier monster must win.
-        const float d = Vector3::Distance(m->transform().position(), pos);
-        if (!best || d < bestDistance) {
-            best = m;
-            bestDistance = d;
-        }
-    }
-    return best;
+    const MonsterQueryIndex& index = Snapshot();
+    const int64_t best = index.Closest(pos, {});
+    return best < 0 ? nullptr : index.entries()[static_cast<size_t>(best)].monster;
 }
 
 Monster* MonsterManager::randomMonster()
@@ -407,11 +433,44 @@ std::optional<std::vector<Monster*>> MonsterManager::randomEnemiesList(int count
 
 std::vector<Monster*> MonsterManager::monstersInRangeAAndB(float inSideRadius, float outSideRadius)
 {
+    const MonsterQueryIndex& index = Snapshot();
     std::vector<Monster*> inRing;
-    for (Monster* m : monstersInView().value_or(std::vector<Monster*>{})) {
-        const float d = m->transform().position().magnitude();
-        if (inSideRadius < d && d < outSideRadius)
-            inRing.push_back(m);
+    for (uint32_t i = 0; i < index.entries().size(); ++i) {
+        const MonsterQueryIndex::Entry& e = index.entries()[i];
+        if (index.InView(i) && inSideRadius < e.distance && e.distance < outSideRadius)
+            inRing.push_back(e.monster);
     }
     return inRing;
+}
+
+std::vector<Monster*> MonsterManager::monstersNear(Vector3 pos, float radius, Scope scope)
+{
+    const MonsterQueryIndex& index = Snapshot();
+    std::vector<uint32_t> found;
+    index.Near(pos, radius, scope == Scope::inView, found);
+    std::vector<Monster*> near;
+    near.reserve(found.size());
+    for (uint32_t i : found)
+        near.push_back(index.entries()[i].monster);
+    return near;
+}
+
+std::vector<Monster*> MonsterManager::ChainFrom(Vector3 pos, int count)
+{
+    const MonsterQueryIndex& index = Snapshot();
+    std::vector<Monster*> chain;
+    if (count <= 0 || index.entries().empty())
+        return chain;
+    std::vector<char> used(index.entries().size(), 0);
+    Vector3 point = pos;
+    while (static_cast<int>(chain.size()) < count) {
+        const int64_t next = index.Closest(point, used);
+        if (next < 0)
+            break;
+        const MonsterQueryIndex::Entry& e = index.entries()[static_cast<size_t>(next)];
+        used[static_cast<size_t>(next)] = 1;
+        chain.push_back(e.monster);
+        point = e.position;
+    }
+    return chain;
 }

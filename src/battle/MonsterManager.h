@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/MonsterLevel.h"
+#include "battle/MonsterQueryIndex.h"
 #include "battle/WaveDataSettlement.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
@@ -74,7 +75,7 @@ public:
     static SpawnPlan SpawnCounts(const MonsterLevel& wave, int32_t round);
     // A monster worth `monsterValue` gold died at `pos`: whole coins are paid, the rest carries over.
     void MonsterDead(Vector3 pos, float monsterValue);
-    // Removes every monster and monster life bar in the scene.
+    // Removes every monster, monster life bar and monster projectile in the scene.
     void DestroyAliveMonsters();
     void AddWaveDataSettlement();
     // The last record, or null when there is none.
@@ -96,6 +97,17 @@ public:
     static std::optional<std::vector<Monster*>> randomEnemiesList(int count);
     // Monsters in view with inSideRadius < distance from the origin < outSideRadius.
     static std::vector<Monster*> monstersInRangeAAndB(float inSideRadius, float outSideRadius);
+
+    // Which monsters a neighbour question looks at.
+    enum class Scope { inView, all };
+    // Monsters closer than `radius` to `pos`, in list order: those in view, or every live one.
+    static std::vector<Monster*> monstersNear(Vector3 pos, float radius, Scope scope);
+    // A chain from `pos`: up to `count` different monsters in view, each the nearest to the
+    // previous link (the earlier one on a tie).
+    static std::vector<Monster*> ChainFrom(Vector3 pos, int count);
+    static bool AnyMonsterInView();
+    // Between waves; also when there is no wave director.
+    static bool InMiningTime();
     // Every live monster, in view or not.
     static std::vector<Monster*> AllMonsters();
     static bool AnyMonsterExists();
@@ -109,10 +121,15 @@ private:
     Sequence SpawnSlot();
     // Claims one of this frame's spawns; false when the frame's share is used up.
     bool TakeSpawnSlot();
-    static bool InView(const Monster& monster, float range);
     static Vector3 RandomDirection();
 
+    // The snapshot the queries of the current fixed step share; outside a fixed step every
+    // query takes a fresh one, since tests and frame steps may move monsters between queries.
+    static const MonsterQueryIndex& Snapshot();
+
     static inline std::vector<Handle<Monster>> liveMonsters;
+    // Bumped whenever a monster joins or leaves, so the snapshot of a step is retaken.
+    static inline uint64_t liveVersion = 0;
     // Spawn sequences started in this landing (ended ones are not taken out: stopping them is harmless).
     std::vector<SequenceId> spawnSequences;
     long spawnFrame = -1;

@@ -1,6 +1,7 @@
 #include "content/GameScenes.h"
 
 #include "content/BattleTemplates.h"
+#include "content/EffectTemplates.h"
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes(Runtime& runtime)
 {
     RegisterBattleTemplates();
     RegisterMonsterTemplates();
+    RegisterEffectTemplates();
     RegisterWeaponTemplates();
     RegisterMiningTemplates();
     RegisterUpgradeTreeTemplates();

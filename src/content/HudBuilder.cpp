@@ -12,7 +12,10 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -111,6 +114,43 @@ void BuildWavePanel(Scene& scene, GameObject& canvas, TimeManager& wavePanel)
     wavePanel.waveIndexText = &number;
 }
 
+// The damage statistics at the left edge: one row per main weapon, its icon, its bar and its
+// total. Each row is laid out in its own units and shown at WeaponDamageSlider::shownScale.
+void BuildWeaponStatistics(Scene& scene, GameObject& canvas)
+{
+    struct Row {
+        WeaponDamageSliderType type;
+        const char* name;
+        const char* icon;
+        Color bar;
+    };
+    const Row rows[] = {
+        {WeaponDamageSliderType::gun, "GunDamage", "Sprites/Battle/gunTurret", Color::Hex(0x5EE8FF)},
+        {WeaponDamageSliderType::missile, "MissileDamage", "Sprites/Battle/missile", Color::Hex(0xFF8A3D)},
+        {WeaponDamageSliderType::laser, "LaserDamage", "Sprites/Battle/laserEmitter", Color::Hex(0xFF5AD1)},
+        {WeaponDamageSliderType::lightning, "LightningDamage", "Sprites/Battle/lightningFencePost",
+         Color::Hex(0x8FA8FF)},
+        {WeaponDamageSliderType::teslaTower, "TeslaTowerDamage", "Sprites/Battle/teslaTower", Color::Hex(0xC9B8FF)},
+    };
+    GameObject& panel = AddRect(scene, "WeaponDamagePanel", canvas, {0, 1}, {210, -230}, {300, 220}).gameObject();
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        GameObject& object =
+            AddRect(scene, row.name, panel, {0.5f, 1}, {0, -22 - 42 * static_cast<float>(i)}, {440, 60}).gameObject();
+        AddImage(scene, "Well", object, {0.5f, 0.5f}, {0, 0}, {210, 26}, Color(0.08f, 0.1f, 0.21f, 0.8f));
+        Image& bar = AddImage(scene, "Bar", object, {0.5f, 0.5f}, {100, 0}, {0, 20}, row.bar);
+        Image& icon = AddImage(scene, "Icon", object, {0.5f, 0.5f}, {-250, 0}, {56, 56}, Color::White(), row.icon);
+        Text& total = AddText(scene, "Total", object, {0.5f, 0.5f}, {60, 0}, {150, 56}, 38, Color::Hex(0xF2F4FF),
+                              TextAnchor::MiddleCenter, "0.0");
+        WeaponDamageSlider& slider = object.AddComponent<WeaponDamageSlider>();
+        slider.thisWeaponDamageSliderType = row.type;
+        slider.spriteRenderer = &icon;
+        slider.damageSliderImage = &bar;
+        slider.damageTotalText = &total;
+    }
+    panel.AddComponent<WeaponDamageSettlementManager>();
+}
+
 } // namespace
 
 void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
@@ -124,4 +164,5 @@ void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildWavePanel(scene, canvas, wavePanel);
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
+    BuildWeaponStatistics(scene, canvas);
 }

@@ -5,6 +5,7 @@ class Scene;
 class TimeManager;
 
 // The battle HUD (1920 x 1080 reference): gold and diamond counters at the top left, the wave
-// panel (wave number and the timer bar of the pause between waves) at the top centre. Hands
+// panel (wave number and the timer bar of the pause between waves) at the top centre, the damage
+// statistics of the main weapons below the counters. Hands
 // the texts and the bar to the ledger and the wave panel.
 void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel);

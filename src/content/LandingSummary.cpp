@@ -3,9 +3,34 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "platform/Transform.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// ", damage: gun 120.0 (75%), missile 40.0 (25%)": every weapon that has a row and is shown or
+// has dealt damage, with its share of the landing's damage.
+std::string DamageByWeapon()
+{
+    const float total = WeaponDamageSettlementManager::DamageTotal();
+    std::string line;
+    for (int t = 0; t < WeaponDamageSlider::typeCount; ++t) {
+        const auto type = static_cast<WeaponDamageSliderType>(t);
+        const WeaponDamageSlider* row = WeaponDamageSlider::SliderOf(type);
+        if (!row || (row->damageTotal <= 0 && row->transform().localScale.x == 0))
+            continue;
+        const long share = total > 0 ? std::lround(100.0 * row->damageTotal / total) : 0;
+        line += std::string(line.empty() ? ", damage: " : ", ") + WeaponDamageSlider::TypeName(type) + " " +
+                WeaponDamageSlider::FormatDamage(row->damageTotal) + " (" + std::to_string(share) + "%)";
+    }
+    return line;
+}
+
+} // namespace
 
 std::string LandingSummary()
 {
@@ -26,5 +51,5 @@ std::string LandingSummary()
         lifeMax = std::lround(base->lifeMax);
     }
     return "waves cleared: " + std::to_string(cleared) + ", gold earned: " + std::to_string(gold) +
-           ", base life: " + std::to_string(life) + "/" + std::to_string(lifeMax);
+           ", base life: " + std::to_string(life) + "/" + std::to_string(lifeMax) + DamageByWeapon();
 }

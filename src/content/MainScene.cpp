@@ -5,6 +5,8 @@
 #include "battle/LevelManager.h"
 #include "battle/MonsterManager.h"
 #include "content/BattleTemplates.h"
+#include "content/DevArsenal.h"
+#include "content/EffectTemplates.h"
 #include "content/HudBuilder.h"
 #include "content/LandingAutoStart.h"
 #include "content/MiningTemplates.h"
@@ -29,6 +31,10 @@
 #include "platform/SpriteRenderer.h"
 #include "weapons/GunController.h"
 #include "weapons/GunRangeManager.h"
+#include "weapons/LaserSpawnerController.h"
+#include "weapons/LightningFenceController.h"
+#include "weapons/MissileLuncherController.h"
+#include "weapons/TeslaTowerController.h"
 #include "weapons/WeaponsManager.h"
 
 namespace {
@@ -54,6 +60,7 @@ void BuildManagers(Scene& scene)
     director.roundStart = 1;
     CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
     TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
+    AddEffectManager(managers);
     BuildHud(scene, ledger, wavePanel);
 }
 
@@ -106,6 +113,34 @@ void BuildRange(Scene& scene)
     manager.viewRange = &disc.transform();
 }
 
+// An authored copy of the weapon template at `path` on the roster, hidden until the roster shows it.
+template <typename T>
+Handle<T> AuthoredWeapon(GameObject& roster, const char* path, const char* name, Vector3 place)
+{
+    const GameObject* weapon = Resources::LoadTemplate(path);
+    if (!weapon)
+        return {};
+    GameObject& authored = Instantiate(*weapon, &roster.transform());
+    authored.name = name;
+    authored.transform().localPosition = place;
+    authored.SetActive(false);
+    return authored.GetComponent<T>();
+}
+
+// The launcher template, and the laser spawner and tesla tower on the hull beside the dome; the
+// roster moves the fence post into the fence's band.
+void PlaceWeapons(GameObject& roster, WeaponsManager& manager)
+{
+    manager.missileLuncherPrefab =
+        AuthoredWeapon<MissileLuncherController>(roster, "Prefab/MissileLuncher", "MissileLuncherTemplate", {});
+    manager.laserSpawnerPrefab =
+        AuthoredWeapon<LaserSpawnerController>(roster, "Prefab/LaserSpawner", "LaserSpawner", {0.62f, 0, 0.18f});
+    manager.lightningFenceControllerPrefab =
+        AuthoredWeapon<LightningFenceController>(roster, "Prefab/LightningFence", "LightningFence", {});
+    manager.teslaTowerControllerPrefab =
+        AuthoredWeapon<TeslaTowerController>(roster, "Prefab/TeslaTower", "TeslaTower", {-0.62f, 0, 0.18f});
+}
+
 void BuildBase(Scene& scene)
 {
     GameObject& root = scene.CreateObject("Base");
@@ -128,6 +163,7 @@ void BuildBase(Scene& scene)
         authored.SetActive(false);
         manager.gunControllerPrefab = authored.GetComponent<GunController>();
     }
+    PlaceWeapons(roster, manager);
 }
 
 void BuildCamera(Scene& scene)
@@ -155,4 +191,6 @@ void BuildMainScene(Scene& scene)
     BuildCamera(scene);
     BuildUpgradeTree(scene);
     scene.CreateObject("LandingAutoStart").AddComponent<LandingAutoStart>();
+    if (Application::developerMode())
+        scene.CreateObject("DevArsenal").AddComponent<DevArsenal>();
 }

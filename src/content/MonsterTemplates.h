@@ -1,4 +1,5 @@
 #pragma once
 
-// The plain monster templates "Monsters/<name>" the level file names.
+// The monster templates "Monsters/<name>" the level file names, plain ones and variants, and
+// the spitter's projectile.
 void RegisterMonsterTemplates();

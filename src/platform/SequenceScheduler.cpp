@@ -12,12 +12,17 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
     if (!root)
         return 0;
     SequenceId id = nextId++;
-    entries.push_back({id, &owner, Handle<Component>(&owner), root});
+    const size_t index = entries.size();
+    entries.push_back({id, &owner, &owner.gameObject(), Handle<Component>(&owner), root});
+    ++runningByObject[&owner.gameObject()];
     running.push_back(id);
     bool done = Sequence::Advance(root);
     running.pop_back();
-    // The entry may have moved while the sequence ran (it may have started others).
-    auto it = std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
+    // The entry may have moved while the sequence ran (it may have started others, which are
+    // appended behind it; entries are only compacted between frame steps).
+    auto it = index < entries.size() && entries[index].id == id
+                  ? entries.begin() + static_cast<std::ptrdiff_t>(index)
+                  : std::find_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; });
     if (done || it->stopped) {
         StopEntry(*it);
         return done ? 0 : id;
@@ -25,9 +30,19 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
     return id;
 }
 
+void SequenceScheduler::MarkStopped(Entry& entry)
+{
+    if (entry.stopped)
+        return;
+    entry.stopped = true;
+    auto it = runningByObject.find(entry.objectPtr);
+    if (it != runningByObject.end() && --it->second <= 0)
+        runningByObject.erase(it);
+}
+
 void SequenceScheduler::StopEntry(Entry& entry)
 {
-    entry.stopped = true;
+    MarkStopped(entry);
     if (entry.root && !IsRunning(entry.id)) {
         entry.root.destroy();
         entry.root = {};
@@ -57,8 +72,10 @@ void SequenceScheduler::StopAllOf(const Component& owner)
 
 void SequenceScheduler::StopAllOfObject(const GameObject& object)
 {
+    if (!runningByObject.contains(&object))
+        return;
     for (Entry& e : entries) {
-        if (!e.stopped && &e.ownerPtr->gameObject() == &object)
+        if (!e.stopped && e.objectPtr == &object)
             StopEntry(e);
     }
 }
@@ -81,7 +98,7 @@ void SequenceScheduler::Tick()
         running.pop_back();
         // Index i still names this entry: entries are only appended while ticking.
         if (done || entries[i].stopped) {
-            entries[i].stopped = true;
+            MarkStopped(entries[i]);
             root.destroy();
             entries[i].root = {};
         }
@@ -147,4 +164,5 @@ void SequenceScheduler::Clear()
     }
     entries.clear();
     delayed.clear();
+    runningByObject.clear();
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class Component;
@@ -41,6 +42,7 @@ private:
     struct Entry {
         SequenceId id;
         const Component* ownerPtr;
+        const GameObject* objectPtr;
         Handle<Component> owner;
         Sequence::HandleType root;
         bool stopped = false;
@@ -54,6 +56,8 @@ private:
         bool cancelled = false;
     };
     void StopEntry(Entry& entry);
+    // Marks an entry stopped, once, keeping the count of its object's running sequences.
+    void MarkStopped(Entry& entry);
     void Compact();
     bool IsRunning(SequenceId id) const;
 
@@ -62,4 +66,7 @@ private:
     SequenceId nextId = 1;
     // The sequences executing right now: one that started another is still on the stack below it.
     std::vector<SequenceId> running;
+    // Running sequences per object, so that hiding or removing an object without any (most of
+    // them: effects, projectiles) costs no pass over every sequence.
+    std::unordered_map<const GameObject*, int> runningByObject;
 };

@@ -1,5 +1,6 @@
 #include "weapons/Bullet.h"
 
+#include "battle/EffectManager.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
@@ -7,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "weapons/WeaponDamageSlider.h"
 
 namespace {
 // A bullet this close to its target hits it.
@@ -39,6 +41,9 @@ void Bullet::FixedUpdate()
         Destroy(gameObject());
         const float damage = DataManager::getCurrentValueByString("gunDamage");
         target->Hitted(bulletFromPlane ? 0.25f * static_cast<float>(target->lifeMax) : damage);
+        WeaponDamageSlider::Report(WeaponDamageSliderType::gun, damage);
+        if (EffectManager::instance)
+            EffectManager::instance->SpawnEffect("bulletHit", transform().position(), Quaternion::identity());
         Catapult();
     }
     if (d.sqrMagnitude() > 0)

@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/Tweens.h"
 #include "weapons/Bullet.h"
+#include "weapons/WeaponDamageSlider.h"
 
 Monster* GunController::cloestMonster() const
 {
@@ -30,6 +31,8 @@ void GunController::Awake()
 
 void GunController::Start()
 {
+    if (!weaponDamageSlider)
+        weaponDamageSlider = WeaponDamageSlider::gunWeaponDamageSlider;
     GetData();
 }
 
@@ -43,6 +46,8 @@ void GunController::FixedUpdate()
 {
     if (shootTimer <= shootInterval)
         shootTimer += Time::deltaTime() * fireSpeed;
+    if (WeaponDamageSlider* row = weaponDamageSlider.get(); row && shootInterval > 0)
+        row->UpdateFirePercent(shootTimer / shootInterval);
     Monster* target = cloestMonster();
     if (!target || shootTimer <= shootInterval)
         return;

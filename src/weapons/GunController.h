@@ -10,6 +10,7 @@
 class Monster;
 class SpriteRenderer;
 class Transform;
+class WeaponDamageSlider;
 
 // One gun on the base: it charges a shot timer, turns its turret to the side of the nearest
 // monster in view and fires a homing bullet at it once that monster is within the gun range.
@@ -20,6 +21,8 @@ public:
     // The timer must pass this before the gun may fire.
     float shootInterval = 1;
     int32_t bulletCatapultTime = 0;
+    // The gun row of the statistics; the class-wide row when none is authored.
+    Handle<WeaponDamageSlider> weaponDamageSlider;
     // Where bullets appear; a child of the gun.
     Handle<Transform> firePoint;
     // The turret sprite that turns and recoils.

@@ -1,5 +1,6 @@
 #include "LandingFixture.h"
 #include "content/LandingSummary.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <regex>
 
@@ -23,7 +24,7 @@ protected:
 TEST_F(LandingSummaryTest, OneLineThatTheSameSeedRepeats)
 {
     const std::string first = PlayAndSummarise(5, 4000);
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(waves cleared: \d+, gold earned: \d+, base life: \d+/10)"))) << first;
+    EXPECT_TRUE(std::regex_match(first, std::regex(R"(waves cleared: \d+, gold earned: \d+, base life: \d+/10, damage: gun \d+\.\d \(100%\))"))) << first;
     EXPECT_EQ(first.find("gold earned: 0,"), std::string::npos) << "kills were paid";
     EXPECT_EQ(PlayAndSummarise(5, 4000), first);
 }
@@ -38,10 +39,27 @@ TEST_F(LandingSummaryTest, CountsClearedWavesGoldAndLife)
     director.CurrentWaveDataSettlementAddGoldFromMine(3);
     director.AddWaveDataSettlement();
     Base::instance->lifeCurrent = 7.6f;
-    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 7/10");
+    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 7/10, damage: gun 0.0 (0%)");
     Base::instance->Dead();
     Base::instance->lifeCurrent = 0.4f;
-    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 0/10");
+    EXPECT_EQ(LandingSummary(), "waves cleared: 2, gold earned: 41, base life: 0/10, damage: gun 0.0 (0%)");
+}
+
+} // namespace
+
+namespace {
+
+// Each unlocked weapon gets its total and its share of the landing's damage; a locked weapon
+// that dealt nothing is left out, one that dealt damage (a bullet still in flight) is listed.
+TEST_F(LandingSummaryTest, ListsTheDamageOfEachWeaponWithItsShare)
+{
+    DataManager::weaponLaserUnlocked = true;
+    Land();
+    WeaponDamageSlider::gunWeaponDamageSlider->DealDamage(30);
+    WeaponDamageSlider::laserWeaponDamageSlider->DealDamage(60);
+    WeaponDamageSlider::teslaTowerWeaponDamageSlider->DealDamage(10);
+    EXPECT_EQ(LandingSummary(), "waves cleared: 0, gold earned: 0, base life: 10/10, damage: gun 30.0 (30%), "
+                                "laser 60.0 (60%), teslaTower 10.0 (10%)");
 }
 
 } // namespace

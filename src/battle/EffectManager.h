@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector3.h"
+
+#include <set>
+#include <string>
+
+class GameObject;
+
+// Spawns the short-lived effects of the battle by name: hits, explosions, a monster's remains,
+// the base's hits and its explosion, the ship's landing dust. Nothing is shown while the player
+// has switched effects off; every copy removes itself after its lifetime of game time.
+class EffectManager : public ComponentOf<EffectManager> {
+public:
+    static inline EffectManager* instance = nullptr;
+
+    Handle<GameObject> bulletHitEffect;
+    Handle<GameObject> deadBodyPieces;
+    Handle<GameObject> bodyBloodMark;
+    Handle<GameObject> missileExplosionEffect;
+    Handle<GameObject> lightningFenceHitEffect;
+    Handle<GameObject> lightningChainHitEffect;
+    Handle<GameObject> mushRoomExplosionEffect;
+    Handle<GameObject> stunedMissileExplosionEffect;
+    Handle<GameObject> topLaserHitEffect;
+    Handle<GameObject> shipLandedEffect;
+    Handle<GameObject> baseHittedEffect;
+    Handle<GameObject> digOutEffect;
+    Handle<GameObject> baseExplosionEffect;
+    Handle<GameObject> monsterBombExplosionEffect;
+    Handle<GameObject> teslaTowerHitEffect;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // The effect `effectName` at `pos` turned by `qua` (some effects use a fixed turn or lift).
+    // Returns the copy, or null when effects are off, the name is unknown or its template is
+    // missing (logged once per name).
+    GameObject* SpawnEffect(const std::string& effectName, Vector3 pos, Quaternion qua);
+
+private:
+    std::set<std::string> reportedNames;
+};

@@ -1,0 +1,22 @@
+#include "battle/MonsterOX.h"
+
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+void MonsterOX::OnStarted()
+{
+    Invoke(&MonsterOX::RunAway, runAwayTime);
+}
+
+void MonsterOX::Step()
+{
+    MonsterScaling();
+    UpdateLifeSliderPos();
+    transform().Translate(monsterRunDir * (Time::deltaTime() * 0.5f * speed * characterSpeed));
+}
+
+void MonsterOX::RunAway()
+{
+    if (!IsDead())
+        Leave();
+}

@@ -1,0 +1,41 @@
+#include "weapons/LightningChainBullet.h"
+
+#include "battle/EffectManager.h"
+#include "battle/Monster.h"
+#include "battle/MonsterManager.h"
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/LineRenderer.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+#include "weapons/WeaponDamageSlider.h"
+
+void LightningChainBullet::Start()
+{
+    Destroy(gameObject(), noTargetLife);
+    lightningLine = gameObject().GetComponentInChildren<LineRenderer>();
+    chain.clear();
+    if (!MonsterManager::AnyMonsterExists())
+        return;
+    const int n = static_cast<int>(DataManager::getCurrentValueByString("teslaTowerLength"));
+    const std::vector<Monster*> links = MonsterManager::ChainFrom(Vector3::zero(), n);
+    for (Monster* m : links) {
+        chain.emplace_back(m);
+        const float damage = DataManager::getCurrentValueByString("teslaTowerDamage");
+        m->Hitted(damage);
+        m->Stuned();
+        if (EffectManager::instance)
+            EffectManager::instance->SpawnEffect("teslaTowerHitEffect", m->transform().position(),
+                                                 Quaternion::Euler(-90, 0, 0));
+        WeaponDamageSlider::Report(WeaponDamageSliderType::teslaTower, damage);
+    }
+    if (LineRenderer* line = lightningLine.get()) {
+        const Vector3 origin = transform().position();
+        std::vector<Vector3> points{Vector3::zero()};
+        for (Monster* m : links)
+            points.push_back(m->transform().position() - origin);
+        line->useWorldSpace = false;
+        line->SetPositions(std::move(points));
+    }
+    Destroy(gameObject(), chainLife);
+}

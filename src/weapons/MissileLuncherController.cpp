@@ -1,0 +1,68 @@
+#include "weapons/MissileLuncherController.h"
+
+#include "battle/MonsterManager.h"
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "weapons/WeaponDamageSlider.h"
+
+void MissileLuncherController::Start()
+{
+    if (!weaponDamageSlider)
+        weaponDamageSlider = WeaponDamageSlider::missileWeaponDamageSlider;
+    timer = startTimer;
+    CheckWeaponActive();
+    GetData();
+}
+
+void MissileLuncherController::GetData()
+{
+    fireSpeed = DataManager::getCurrentValueByString("missileSpeed");
+}
+
+void MissileLuncherController::CheckWeaponActive()
+{
+    if (DataManager::weaponMissileUnlocked)
+        SwitchOnWeapon();
+    else
+        SwitchOffWeapon();
+}
+
+void MissileLuncherController::SwitchOnWeapon()
+{
+    transform().localScale = Vector3::one();
+    if (WeaponDamageSlider* row = weaponDamageSlider.get())
+        row->CheckShowOrNot();
+}
+
+void MissileLuncherController::SwitchOffWeapon()
+{
+    transform().localScale = Vector3::zero();
+    if (WeaponDamageSlider* row = weaponDamageSlider.get())
+        row->CheckShowOrNot();
+}
+
+void MissileLuncherController::Update()
+{
+    if (timer <= fireThreshold)
+        timer += Time::deltaTime() * fireSpeed;
+    if (WeaponDamageSlider* row = weaponDamageSlider.get())
+        row->UpdateFirePercent(timer * 0.5f);
+    if (!MonsterManager::InMiningTime() && MonsterManager::AnyMonsterInView() && timer > fireThreshold) {
+        timer = 0;
+        Fire();
+    }
+}
+
+void MissileLuncherController::Fire()
+{
+    const GameObject* missile = Resources::LoadTemplate("Bullets/missile");
+    if (!missile)
+        return;
+    const Vector3 from = firePoint ? firePoint->position() : transform().position();
+    Instantiate(*missile, from, Quaternion::identity());
+}

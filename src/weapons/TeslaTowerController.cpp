@@ -1,0 +1,47 @@
+#include "weapons/TeslaTowerController.h"
+
+#include "battle/MonsterManager.h"
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+
+void TeslaTowerController::Start()
+{
+    GetData();
+}
+
+void TeslaTowerController::GetData()
+{
+    weaponSpeed = DataManager::getCurrentValueByString("teslaTowerSpeed");
+}
+
+void TeslaTowerController::FixedUpdate()
+{
+    if (timer <= fireThreshold)
+        timer += Time::deltaTime() * weaponSpeed;
+    if (MonsterManager::InMiningTime() || timer <= fireThreshold)
+        return;
+    timer = 0;
+    Fire();
+    if (Random::value() <= DataManager::getCurrentValueByString("teslaTowerTriggerAgain"))
+        StartSequence(TriggerAgainIE());
+}
+
+void TeslaTowerController::Fire()
+{
+    const GameObject* chain = Resources::LoadTemplate("Bullets/lightningChainBullet");
+    if (!chain)
+        return;
+    const Vector3 from = firePoint ? firePoint->position() : transform().position();
+    Instantiate(*chain, from, Quaternion::identity());
+}
+
+Sequence TeslaTowerController::TriggerAgainIE()
+{
+    co_await WaitForSeconds{triggerAgainDelay};
+    Fire();
+}

@@ -1,0 +1,145 @@
+#include "weapons/WeaponDamageSlider.h"
+
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/RectTransform.h"
+#include "platform/Text.h"
+#include "platform/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+WeaponDamageSlider*& WeaponDamageSlider::Slot(WeaponDamageSliderType type)
+{
+    switch (type) {
+    case WeaponDamageSliderType::missile:
+        return missileWeaponDamageSlider;
+    case WeaponDamageSliderType::laser:
+        return laserWeaponDamageSlider;
+    case WeaponDamageSliderType::lightning:
+        return lightningWeaponDamageSlider;
+    case WeaponDamageSliderType::teslaTower:
+        return teslaTowerWeaponDamageSlider;
+    case WeaponDamageSliderType::gun:
+        break;
+    }
+    return gunWeaponDamageSlider;
+}
+
+WeaponDamageSlider* WeaponDamageSlider::SliderOf(WeaponDamageSliderType type)
+{
+    return Slot(type);
+}
+
+void WeaponDamageSlider::Report(WeaponDamageSliderType type, float damage)
+{
+    if (WeaponDamageSlider* row = SliderOf(type))
+        row->DealDamage(damage);
+}
+
+const char* WeaponDamageSlider::TypeName(WeaponDamageSliderType type)
+{
+    static constexpr std::array<const char*, typeCount> names{"gun", "missile", "laser", "lightning", "teslaTower"};
+    const auto index = static_cast<size_t>(type);
+    return index < names.size() ? names[index] : "gun";
+}
+
+std::string WeaponDamageSlider::FormatDamage(float damage)
+{
+    if (!std::isfinite(damage))
+        return "0.0";
+    // Rounded in double from the float's exact value, so 4.55f (4.5499...) shows 4.5.
+    const double tenths = std::round(static_cast<double>(damage) * 10);
+    char buffer[48];
+    std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10);
+    return buffer;
+}
+
+void WeaponDamageSlider::Awake()
+{
+    if (!damageSliderImage)
+        damageSliderImage = gameObject().GetComponentInChildren<Image>();
+}
+
+void WeaponDamageSlider::OnEnable()
+{
+    Slot(thisWeaponDamageSliderType) = this;
+    UpdateDamageText();
+    CheckShowOrNot();
+}
+
+void WeaponDamageSlider::OnDestroy()
+{
+    WeaponDamageSlider*& slot = Slot(thisWeaponDamageSliderType);
+    if (slot == this)
+        slot = nullptr;
+}
+
+void WeaponDamageSlider::DealDamage(float damage)
+{
+    damageTotal += damage;
+    UpdateDamageText();
+}
+
+void WeaponDamageSlider::UpdateFirePercent(float) {}
+
+void WeaponDamageSlider::UpdateDamageText()
+{
+    if (Text* text = damageTotalText.get())
+        text->text = FormatDamage(damageTotal);
+}
+
+void WeaponDamageSlider::ResetDamageValue()
+{
+    damageTotal = 0;
+    UpdateDamageText();
+}
+
+bool WeaponDamageSlider::WeaponUnlocked() const
+{
+    switch (thisWeaponDamageSliderType) {
+    case WeaponDamageSliderType::missile:
+        return DataManager::weaponMissileUnlocked;
+    case WeaponDamageSliderType::laser:
+        return DataManager::weaponLaserUnlocked;
+    case WeaponDamageSliderType::lightning:
+        return DataManager::weaponLightningUnlocked;
+    case WeaponDamageSliderType::teslaTower:
+        return DataManager::weaponTeslaTowerUnlocked;
+    case WeaponDamageSliderType::gun:
+        break;
+    }
+    return DataManager::weaponGunUnlocked;
+}
+
+void WeaponDamageSlider::CheckShowOrNot()
+{
+    if (WeaponUnlocked())
+        Show();
+    else
+        Hide();
+}
+
+void WeaponDamageSlider::Show()
+{
+    transform().localScale = Vector3::one() * shownScale;
+}
+
+void WeaponDamageSlider::Hide()
+{
+    transform().localScale = Vector3::zero();
+}
+
+void WeaponDamageSlider::UpdateDamagePercent(float _percent)
+{
+    const float p = std::isfinite(_percent) ? std::clamp(_percent, 0.0f, 1.0f) : 0.0f;
+    if (Image* bar = damageSliderImage.get()) {
+        bar->transform().localPosition = {100 * (1 - p), 0, 0};
+        if (RectTransform* rect = bar->gameObject().GetComponent<RectTransform>())
+            rect->sizeDelta = {200 * p, 20 + 30 * p};
+    }
+    if (Text* label = gameObject().GetComponentInChildren<Text>())
+        label->transform().localPosition = {60 - 197 * p, 0, 0};
+}
