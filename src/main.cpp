@@ -1,3 +1,4 @@
+#include "autoplay/AutoPlayer.h"
 #include "content/GameScenes.h"
 #include "content/LandingSummary.h"
 #include "content/ShowcaseScene.h"
@@ -7,6 +8,7 @@
 #include "platform/Runtime.h"
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -32,11 +34,12 @@ int main(int argc, char** argv)
 
     AppOptions app;
     app.headless = options.headless;
-    // Headless runs play about a minute of a landing; screenshots draw ten seconds of it.
+    // Headless runs play about a minute (the built-in player ten minutes); screenshots draw ten
+    // seconds.
     if (options.frames > 0)
         app.frames = options.frames;
     else if (options.headless)
-        app.frames = 3000;
+        app.frames = options.autoplay ? 36000 : 3000;
     else if (!options.screenshotPath.empty())
         app.frames = 600;
     app.screenshotPath = options.screenshotPath;
@@ -44,8 +47,22 @@ int main(int argc, char** argv)
     app.height = options.height;
     app.fullscreen = options.fullscreen;
     app.vsync = options.vsync;
+    std::unique_ptr<AutoPlayer> player;
+    if (options.autoplay && !options.showcase) {
+        player = std::make_unique<AutoPlayer>();
+        app.beforeFrame = [&player, &runtime] { player->Frame(runtime.scene()); };
+    }
     int code = App::Run(runtime, app);
-    if (options.headless && !options.showcase)
+    if (player) {
+        player->Finish(runtime.scene());
+        for (const std::string& line : player->log().SummaryLines())
+            std::printf("%s\n", line.c_str());
+        if (!options.reportPath.empty() && !player->log().WriteReport(options.reportPath)) {
+            std::fprintf(stderr, "motherlode: could not write the report %s\n", options.reportPath.c_str());
+            code = 1;
+        }
+    } else if (options.headless && !options.showcase) {
         std::printf("%s\n", LandingSummary().c_str());
+    }
     return code;
 }

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "economy/CoinsManager.h"
+#include "panels/MainCanvas.h"
 #include "platform/Application.h"
 #include "mining/RobotManager.h"
 #include "options/AudioManager.h"
@@ -16,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/MainCam.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponsManager.h"
@@ -105,6 +107,8 @@ void Base::ShowScenery(bool shown)
 void Base::SwitchOn()
 {
     ShowScenery(true);
+    if (MainCanvas::instance)
+        MainCanvas::instance->GameRoundBegin();
     if (robotManager) {
         robotManager->GetRobots();
         robotManager->SetRobotsReadyTime();
@@ -129,6 +133,8 @@ void Base::SwitchOff()
     if (robotManager)
         robotManager->EmptyAllRobots();
     ShowScenery(false);
+    if (MainCanvas::instance)
+        MainCanvas::instance->GameRoundEnd();
     // Every end of a landing (defeat, launch home) passes here: no monster may follow it.
     if (MonsterManager::instance)
         MonsterManager::instance->EndSpawnSequences();
@@ -152,6 +158,8 @@ void Base::Hitted(float _value)
         return;
     lifeCurrent -= _value;
     UpdateLifeSlider();
+    if (MainCam::instance)
+        MainCam::instance->CamShake();
     if (lifeCurrent <= 0) {
         lifeCurrent = 0;
         Dead();

@@ -8,6 +8,24 @@
 #include <algorithm>
 #include <cmath>
 
+std::vector<Vector3> BaseLifeSlider::ArcPoints(int count)
+{
+    std::vector<Vector3> points;
+    points.reserve(count);
+    for (int k = 0; k < count; ++k) {
+        const float t = static_cast<float>(k) / (arcPoints - 1) * Mathf::PI + Mathf::PI;
+        points.push_back(Vector3(std::cos(t), 0, std::sin(t)) * 0.5f);
+    }
+    return points;
+}
+
+void BaseLifeSlider::Awake()
+{
+    for (const Handle<LineRenderer>& track : lifeCircleTrack)
+        if (track)
+            track->SetPositions(ArcPoints(arcPoints));
+}
+
 void BaseLifeSlider::UpdateSlider(float _percent)
 {
     SetLifeCircleLine(_percent);
@@ -19,13 +37,7 @@ void BaseLifeSlider::SetLifeCircleLine(float lifePercent)
     if (!line)
         return;
     const int n = std::max(0, static_cast<int>(std::floor(lifePercent * arcPoints)));
-    std::vector<Vector3> points;
-    points.reserve(n);
-    for (int k = 0; k < n; ++k) {
-        const float t = static_cast<float>(k) / (arcPoints - 1) * Mathf::PI + Mathf::PI;
-        points.push_back(Vector3(std::cos(t), 0, std::sin(t)) * 0.5f);
-    }
-    line->SetPositions(std::move(points));
+    line->SetPositions(ArcPoints(n));
 }
 
 void BaseLifeSlider::SetSeparators(float lifeMax)

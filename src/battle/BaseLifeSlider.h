@@ -3,6 +3,8 @@
 #include "platform/Component.h"
 #include "platform/Handle.h"
 
+#include "platform/Vector3.h"
+
 #include <vector>
 
 class GameObject;
@@ -17,10 +19,18 @@ public:
     static constexpr int arcPoints = 30;
 
     Handle<LineRenderer> lifeCircleValueLine;
+    // The whole half circle drawn behind the life, so the bar reads even when it is nearly empty.
+    std::vector<Handle<LineRenderer>> lifeCircleTrack;
     Handle<GameObject> lifeSeparatorPrefab;
     std::vector<Handle<GameObject>> separatorsList;
 
+    // Lays the track along the whole half circle.
+    void Awake() override;
     void UpdateSlider(float _percent);
     void SetSeparators(float lifeMax);
     void SetLifeCircleLine(float lifePercent);
+
+private:
+    // The first `count` points of the full half circle.
+    static std::vector<Vector3> ArcPoints(int count);
 };

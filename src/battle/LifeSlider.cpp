@@ -80,6 +80,12 @@ void LifeSlider::SetScale(float scale)
     transform().localScale.x *= scale;
 }
 
+void LifeSlider::SetOwner(GameObject& monster)
+{
+    owner = &monster;
+    hasOwner = true;
+}
+
 void LifeSlider::Awake()
 {
     greenWidth = WidthOf(greenPart);
@@ -88,6 +94,10 @@ void LifeSlider::Awake()
 
 void LifeSlider::LateUpdate()
 {
+    if (hasOwner && (!owner || owner->IsDestroyed())) {
+        Destroy(gameObject());
+        return;
+    }
     TrimToFrame(greenPart.get(), greenWidth);
     TrimToFrame(lifeSlow.get(), slowWidth);
 }

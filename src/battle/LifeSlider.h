@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Handle.h"
 
 #include <cstdint>
@@ -19,19 +20,25 @@ public:
     Handle<SpriteRenderer> separaterPrefab;
     Handle<SpriteRenderer> greenPart;
     Handle<SpriteRenderer> lifeSlow;
+    // The monster the bar floats over; the bar goes with it (none: the bar stands alone).
+    Handle<GameObject> owner;
 
     // Colour of the green part and one mark at the left end and after every step of life.
     void GetSepataters(int32_t _lifeMax);
     // Shows `_lifePercent` of the life; at 0 the bar removes itself 0.3 s later.
     void UpdataValue(float _lifePercent);
+    // The bar belongs to `monster` from now on.
+    void SetOwner(GameObject& monster);
     // Multiplies the bar's width.
     void SetScale(float scale);
     // Keeps the authored widths of the sliding parts.
     void Awake() override;
-    // Trims the sliding parts to the frame after every move.
+    // Trims the sliding parts to the frame after every move; removes the bar in the frame its
+    // owner is destroyed.
     void LateUpdate() override;
 
 private:
     float greenWidth = 1;
     float slowWidth = 1;
+    bool hasOwner = false;
 };

@@ -135,6 +135,7 @@ void Monster::RoundSetUp()
                                       Quaternion::identity());
         lifeSlider = bar.GetComponent<LifeSlider>();
         if (LifeSlider* slider = lifeSlider.get()) {
+            slider->SetOwner(gameObject());
             slider->GetSepataters(lifeMax);
             slider->UpdataValue(1);
             if (lifeMax <= 3)

@@ -17,6 +17,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/LunchButton.h"
 #include "weapons/GunRangeManager.h"
 
 #include <algorithm>
@@ -89,6 +90,9 @@ void MonsterManager::WaveBegin()
         GunRangeManager::instance->ShowRange();
     for (Robot* robot : FindObjectsOfType<Robot>())
         robot->BackToBaseFast();
+    // No launch while monsters come.
+    if (LunchButton::instance)
+        LunchButton::instance->HideButtonFast();
 }
 
 void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)
@@ -244,6 +248,8 @@ void MonsterManager::WaveClean()
     if (GunRangeManager::instance)
         GunRangeManager::instance->HideRange();
     AddWaveDataSettlement();
+    if (LunchButton::instance)
+        LunchButton::instance->ShowButton();
 }
 
 void MonsterManager::GetIntervalBetweenWaves()

@@ -9,7 +9,9 @@
 #include "platform/Resources.h"
 #include "platform/SpriteRenderer.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -89,14 +91,30 @@ GameObject& BuildBaseLifeSlider(GameObject& base)
     // The arc lies on the ground around the near half of the base.
     GameObject& root = AddChild(base, "BaseLifeSlider", {0, 0.02f, 0});
     root.transform().localScale = Vector3::one() * 2.1f;
+    // The track behind the life: an ink rim around a dark well (docs/art.md).
+    const struct {
+        const char* name;
+        float width;
+        uint32_t color;
+    } track[] = {{"LifeTrackRim", 0.15f, 0x0b0d22}, {"LifeTrackWell", 0.11f, 0x151936}};
+    std::vector<Handle<LineRenderer>> trackLines;
+    for (const auto& layer : track) {
+        LineRenderer& line = AddChild(root, layer.name).AddComponent<LineRenderer>();
+        line.useWorldSpace = false;
+        line.startWidth = line.endWidth = layer.width;
+        line.startColor = line.endColor = Color::Hex(layer.color);
+        line.sortingOrder = Sorting::base + 1;
+        trackLines.emplace_back(&line);
+    }
     LineRenderer& arc = root.AddComponent<LineRenderer>();
     arc.useWorldSpace = false;
     arc.startWidth = arc.endWidth = 0.09f;
     arc.startColor = Color::Hex(0x4dff7a);
     arc.endColor = Color::Hex(0xb8ff5c);
-    arc.sortingOrder = Sorting::base + 1;
+    arc.sortingOrder = Sorting::base + 2;
     BaseLifeSlider& slider = root.AddComponent<BaseLifeSlider>();
     slider.lifeCircleValueLine = &arc;
+    slider.lifeCircleTrack = std::move(trackLines);
 
     GameObject& mark = AddChild(root, "SeparatorTemplate");
     LineRenderer& tick = mark.AddComponent<LineRenderer>();
@@ -104,7 +122,7 @@ GameObject& BuildBaseLifeSlider(GameObject& base)
     tick.SetPositions({{0, 0, -0.06f}, {0, 0, 0.06f}});
     tick.startWidth = tick.endWidth = 0.025f;
     tick.startColor = tick.endColor = Color::Hex(0x0b1020);
-    tick.sortingOrder = Sorting::base + 2;
+    tick.sortingOrder = Sorting::base + 3;
     mark.SetActive(false);
     slider.lifeSeparatorPrefab = &mark;
     return root;

@@ -2,9 +2,12 @@
 
 #include "content/BattleTemplates.h"
 #include "content/EffectTemplates.h"
+#include "content/CanvasPanels.h"
+#include "content/DialogueGroups.h"
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
+#include "content/SpaceScene.h"
 #include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
@@ -12,8 +15,11 @@
 void RegisterGameScenes(Runtime& runtime)
 {
     RegisterBattleTemplates();
+    RegisterCanvasTemplates();
+    RegisterDialogueGroups();
     RegisterMonsterTemplates();
     RegisterEffectTemplates();
+    RegisterSpaceTemplates();
     RegisterWeaponTemplates();
     RegisterMiningTemplates();
     RegisterUpgradeTreeTemplates();

@@ -1,5 +1,8 @@
 #include "content/HudBuilder.h"
 
+#include "content/CanvasFitter.h"
+#include "content/CanvasLabels.h"
+#include "content/PanelBuilding.h"
 #include "content/SpeedControl.h"
 #include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
@@ -9,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/RectTransform.h"
-#include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Text.h"
 #include "weapons/WeaponDamageSettlementManager.h"
@@ -21,102 +23,90 @@
 
 namespace {
 
-constexpr Color panelColor = Color(0.035f, 0.05f, 0.11f, 0.82f);
-constexpr Color badgeColor = Color(0.07f, 0.09f, 0.19f, 1);
-constexpr Color goldColor = Color(1, 0.83f, 0.3f, 1);
-constexpr Color diamondColor = Color(0.5f, 0.9f, 1, 1);
+using namespace PanelBuilding;
+
+constexpr Color panelFill = Color(0.118f, 0.137f, 0.278f, 1); // #1E2347, the HUD boxes' fill
 // The timer bar shows at this share of its 333 units.
 constexpr float barScale = 0.75f;
 constexpr float barShown = TimeManager::barWidth * barScale;
+// The frame reaches 6 units beyond the bar's well on each side.
+constexpr float frameOverhang = 6 * barScale;
 
-RectTransform& AddRect(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size)
+Image& Box(GameObject& parent, const char* name, Vector2 anchor, Vector2 position, Vector2 size, const char* sprite)
 {
-    GameObject& object = scene.CreateObject(name, &parent.transform());
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.SetAnchor(anchor);
-    rect.sizeDelta = size;
-    object.transform().localPosition = {position.x, position.y, 0};
-    return rect;
+    Image& box = Picture(parent, name, anchor, position, size, sprite);
+    box.preserveAspect = false;
+    return box;
 }
 
-Image& AddImage(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size,
-                Color color, const char* sprite = nullptr)
+void BuildWallet(GameObject& canvas, CoinsManager& ledger, HudParts& parts)
 {
-    RectTransform& rect = AddRect(scene, name, parent, anchor, position, size);
-    Image& image = rect.gameObject().AddComponent<Image>();
-    image.color = color;
-    image.raycastTarget = false;
-    if (sprite) {
-        image.sprite = Resources::LoadSprite(sprite);
-        image.preserveAspect = true;
-    }
-    return image;
-}
-
-Text& AddText(Scene& scene, const char* name, GameObject& parent, Vector2 anchor, Vector2 position, Vector2 size,
-              int fontSize, Color color, TextAnchor alignment, std::string content)
-{
-    RectTransform& rect = AddRect(scene, name, parent, anchor, position, size);
-    Text& text = rect.gameObject().AddComponent<Text>();
-    text.text = std::move(content);
-    text.fontSize = fontSize;
-    text.color = color;
-    text.alignment = alignment;
-    text.bold = true;
-    text.wrap = false;
-    return text;
-}
-
-void BuildWallet(Scene& scene, GameObject& canvas, CoinsManager& ledger)
-{
-    GameObject& wallet = AddImage(scene, "Wallet", canvas, {0, 1}, {28, -28}, {330, 150}, panelColor).gameObject();
-    AddImage(scene, "GoldIcon", wallet, {0, 1}, {22, -17}, {52, 52}, Color::White(), "Sprites/UI/iconGold");
-    Text& gold =
-        AddText(scene, "GoldCount", wallet, {0, 1}, {92, -10}, {220, 66}, 48, goldColor, TextAnchor::MiddleLeft, "0");
-    AddImage(scene, "DiamondIcon", wallet, {0, 1}, {22, -83}, {52, 52}, Color::White(), "Sprites/UI/iconDiamond");
-    Text& diamonds = AddText(scene, "DiamondCount", wallet, {0, 1}, {92, -76}, {220, 66}, 40, diamondColor,
-                             TextAnchor::MiddleLeft, "0(0)");
+    GameObject& wallet = Box(canvas, "Wallet", {0, 1}, {28, -28}, {420, 168}, "Sprites/UI/hudPanel").gameObject();
+    Picture(wallet, "GoldIcon", {0, 1}, {24, -18}, {56, 56}, "Sprites/UI/iconGold");
+    Text& gold = Label(wallet, "GoldCount", {0, 1}, {96, -12}, {280, 68}, 48, Palette::gold, TextAnchor::MiddleLeft, "0");
+    Picture(wallet, "DiamondIcon", {0, 1}, {24, -86}, {56, 56}, "Sprites/UI/iconDiamond");
+    Text& diamonds = Label(wallet, "DiamondCount", {0, 1}, {96, -78}, {280, 52}, 40, Palette::diamond,
+                           TextAnchor::MiddleLeft, "0(0)");
+    // How to read "carried(store)".
+    KeyedLabel(wallet, "DiamondCaption", {0, 1}, {98, -126}, {300, 30}, 22, Palette::textSecondary, TextAnchor::MiddleLeft,
+          "hud_diamondReading");
     ledger.goldCountText = &gold;
     ledger.diamondCountText = &diamonds;
+    parts.wallet = &wallet;
 }
 
-void BuildWavePanel(Scene& scene, GameObject& canvas, TimeManager& wavePanel)
+void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
 {
-    const float margin = 14;
-    const Vector2 size{margin + barShown + barShown + margin, 92};
-    GameObject& panel = AddImage(scene, "WavePanel", canvas, {0.5f, 1}, {-size.x / 2, -24}, size, panelColor).gameObject();
-    panel.GetComponent<RectTransform>()->pivot = {0, 1};
+    const float margin = 16;
+    const float badgeWidth = 230;
+    const float gap = 22;
+    const float trackLeft = margin + badgeWidth + gap;
+    const Vector2 size{trackLeft + barShown + margin + frameOverhang, 112};
+    RectTransform& panelRect =
+        *Box(canvas, "WavePanel", {0.5f, 1}, {0, -28}, size, "Sprites/UI/hudPanel").GetComponent<RectTransform>();
+    panelRect.pivot = {0.5f, 1};
+    GameObject& panel = panelRect.gameObject();
 
-    // The bar slides left under the badge as the pause runs out; the badge hides what has gone.
-    RectTransform& track = AddRect(scene, "WaveTrack", panel, {0, 0.5f}, {margin + barShown, 0},
-                                   {TimeManager::barWidth, 30});
+    // The bar's caption over the bar, the bar below it.
+    KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24, Palette::textSecondary,
+          TextAnchor::MiddleLeft, "hud_nextWave");
+    RectTransform& track =
+        Rect(panel, "WaveTrack", {0, 0.5f}, {trackLeft, -14}, {TimeManager::barWidth, 30});
     track.pivot = {0, 0.5f};
     track.transform().localScale = {barScale, barScale, 1};
-    AddImage(scene, "WaveFrame", track.gameObject(), {0.5f, 0.5f}, {0, 0}, {TimeManager::barWidth + 12, 36},
-             Color::White(), "Sprites/UI/waveTimerFrame")
-        .preserveAspect = false;
-    Image& fill = AddImage(scene, "WaveFill", track.gameObject(), {0.5f, 0.5f}, {0, 0}, {TimeManager::barWidth, 24},
-                           Color::White(), "Sprites/UI/waveTimerFill");
-    fill.preserveAspect = false;
+    Box(track.gameObject(), "WaveFrame", {0.5f, 0.5f}, {0, 0}, {TimeManager::barWidth + 12, 36},
+        "Sprites/UI/waveTimerFrame");
+    Image& fill = Box(track.gameObject(), "WaveFill", {0.5f, 0.5f}, {0, 0}, {TimeManager::barWidth, 24},
+                      "Sprites/UI/waveTimerFill");
 
-    GameObject& badge =
-        AddImage(scene, "WaveBadge", panel, {0, 0.5f}, {margin, 0}, {barShown, size.y - 2 * 10}, badgeColor).gameObject();
-    badge.GetComponent<RectTransform>()->pivot = {0, 0.5f};
-    AddImage(scene, "WaveIcon", badge, {0, 0.5f}, {14, 0}, {56, 56}, Color::White(), "Sprites/Monsters/urchin2");
-    AddText(scene, "WaveCaption", badge, {0, 0.5f}, {78, 0}, {96, 72}, 30, Color::White(), TextAnchor::MiddleLeft, "")
-        .gameObject()
-        .AddComponent<TextLoader>()
-        .textKey = "wave";
-    Text& number = AddText(scene, "WaveNumber", badge, {0.5f, 0.5f}, {60, 0}, {barShown - 140, 72}, 58,
-                           Color::White(), TextAnchor::MiddleCenter, "1");
+    // The bar slides left as the pause runs out; what has left the track goes under this cover,
+    // which ends where the frame begins, so the frame's left end always shows.
+    const float coverWidth = trackLeft - frameOverhang - 8;
+    Image& cover = Picture(panel, "WaveCover", {0, 0.5f}, {8, 0}, {coverWidth, size.y - 16}, {}, panelFill);
+    cover.GetComponent<RectTransform>()->pivot = {0, 0.5f};
+    RectTransform& rimTrack = Rect(panel, "WaveRimTrack", {0, 0.5f}, {trackLeft, -14}, {TimeManager::barWidth, 30});
+    rimTrack.pivot = {0, 0.5f};
+    rimTrack.transform().localScale = track.transform().localScale;
+    Box(rimTrack.gameObject(), "WaveRim", {0.5f, 0.5f}, {0, 0}, {TimeManager::barWidth + 12, 36},
+        "Sprites/UI/waveTimerRim");
+
+    RectTransform& badge =
+        *Box(panel, "WaveBadge", {0, 0.5f}, {margin, 0}, {badgeWidth, size.y - 24}, "Sprites/UI/hudWell")
+             .GetComponent<RectTransform>();
+    badge.pivot = {0, 0.5f};
+    KeyedLabel(badge.gameObject(), "WaveCaption", {0, 0.5f}, {16, 0}, {100, 40}, 26, Palette::textSecondary,
+          TextAnchor::MiddleLeft, "wave");
+    Text& number = Label(badge.gameObject(), "WaveNumber", {1, 0.5f}, {-16, 0}, {110, 76}, 58, Palette::text,
+                         TextAnchor::MiddleRight, "1");
 
     wavePanel.sliderValue = &fill;
     wavePanel.waveIndexText = &number;
+    parts.wavePanel = &panel;
 }
 
 // The damage statistics at the left edge: one row per main weapon, its icon, its bar and its
 // total. Each row is laid out in its own units and shown at WeaponDamageSlider::shownScale.
-void BuildWeaponStatistics(Scene& scene, GameObject& canvas)
+void BuildWeaponStatistics(GameObject& canvas)
 {
     struct Row {
         WeaponDamageSliderType type;
@@ -132,16 +122,16 @@ void BuildWeaponStatistics(Scene& scene, GameObject& canvas)
          Color::Hex(0x8FA8FF)},
         {WeaponDamageSliderType::teslaTower, "TeslaTowerDamage", "Sprites/Battle/teslaTower", Color::Hex(0xC9B8FF)},
     };
-    GameObject& panel = AddRect(scene, "WeaponDamagePanel", canvas, {0, 1}, {210, -230}, {300, 220}).gameObject();
+    GameObject& panel = Rect(canvas, "WeaponDamagePanel", {0, 1}, {210, -230}, {300, 220}).gameObject();
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         GameObject& object =
-            AddRect(scene, row.name, panel, {0.5f, 1}, {0, -22 - 42 * static_cast<float>(i)}, {440, 60}).gameObject();
-        AddImage(scene, "Well", object, {0.5f, 0.5f}, {0, 0}, {210, 26}, Color(0.08f, 0.1f, 0.21f, 0.8f));
-        Image& bar = AddImage(scene, "Bar", object, {0.5f, 0.5f}, {100, 0}, {0, 20}, row.bar);
-        Image& icon = AddImage(scene, "Icon", object, {0.5f, 0.5f}, {-250, 0}, {56, 56}, Color::White(), row.icon);
-        Text& total = AddText(scene, "Total", object, {0.5f, 0.5f}, {60, 0}, {150, 56}, 38, Color::Hex(0xF2F4FF),
-                              TextAnchor::MiddleCenter, "0.0");
+            Rect(panel, row.name, {0.5f, 1}, {0, -22 - 42 * static_cast<float>(i)}, {440, 60}).gameObject();
+        Picture(object, "Well", {0.5f, 0.5f}, {0, 0}, {210, 26}, {}, Color(0.08f, 0.1f, 0.21f, 0.8f));
+        Image& bar = Picture(object, "Bar", {0.5f, 0.5f}, {100, 0}, {0, 20}, {}, row.bar);
+        Image& icon = Picture(object, "Icon", {0.5f, 0.5f}, {-250, 0}, {56, 56}, row.icon);
+        Text& total = Label(object, "Total", {0.5f, 0.5f}, {60, 0}, {150, 56}, 38, Palette::text,
+                             TextAnchor::MiddleCenter, "0.0");
         WeaponDamageSlider& slider = object.AddComponent<WeaponDamageSlider>();
         slider.thisWeaponDamageSliderType = row.type;
         slider.spriteRenderer = &icon;
@@ -153,16 +143,19 @@ void BuildWeaponStatistics(Scene& scene, GameObject& canvas)
 
 } // namespace
 
-void BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
+HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
 {
     GameObject& canvas = scene.CreateObject("HudCanvas");
     canvas.AddComponent<RectTransform>();
     Canvas& hud = canvas.AddComponent<Canvas>();
     hud.referenceResolution = {1920, 1080};
-    hud.matchWidthOrHeight = 0.5f;
-    BuildWallet(scene, canvas, ledger);
-    BuildWavePanel(scene, canvas, wavePanel);
+    hud.matchWidthOrHeight = CanvasFitter::landscapeMatch;
+    canvas.AddComponent<CanvasFitter>().canvas = &hud;
+    HudParts parts{&canvas, nullptr, nullptr};
+    BuildWallet(canvas, ledger, parts);
+    BuildWavePanel(canvas, wavePanel, parts);
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
-    BuildWeaponStatistics(scene, canvas);
+    BuildWeaponStatistics(canvas);
+    return parts;
 }

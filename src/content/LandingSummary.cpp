@@ -6,6 +6,7 @@
 #include "platform/Transform.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponDamageSlider.h"
+#include "space/SpaceRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,14 +35,16 @@ std::string DamageByWeapon()
 
 std::string LandingSummary()
 {
-    int cleared = 0;
+    if (SpaceRoot::instance && SpaceRoot::instance->landingCount == 0)
+        return "no landing: the child ship waits at the mother ship (nothing happens without input)";
+    const MonsterManager* director = MonsterManager::instance;
+    if (!director)
+        return "no battle in this scene";
+    // Clearing a wave opens the next record; the first record exists from the start.
+    const int cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
     long gold = 0;
-    if (const MonsterManager* director = MonsterManager::instance) {
-        // Clearing a wave opens the next record; the first record exists from the start.
-        cleared = std::max(0, static_cast<int>(director->waveDataSettlementList.size()) - 1);
-        for (const WaveDataSettlement& record : director->waveDataSettlementList)
-            gold += record.goldFromMonster + record.goldFromMine;
-    }
+    for (const WaveDataSettlement& record : director->waveDataSettlementList)
+        gold += record.goldFromMonster + record.goldFromMine;
     long life = 0;
     long lifeMax = 0;
     if (const Base* base = Base::instance) {

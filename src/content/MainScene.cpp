@@ -7,11 +7,14 @@
 #include "content/BattleTemplates.h"
 #include "content/DevArsenal.h"
 #include "content/EffectTemplates.h"
+#include "content/CanvasPanels.h"
+#include "content/DialoguePanelBuilder.h"
 #include "content/HudBuilder.h"
-#include "content/LandingAutoStart.h"
 #include "content/MiningTemplates.h"
 #include "content/SceneBuilding.h"
+#include "content/SettlementPanelBuilder.h"
 #include "content/SoundPlayers.h"
+#include "content/SpaceScene.h"
 #include "content/UpgradeTree.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -29,6 +32,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
+#include "space/MainCam.h"
 #include "weapons/GunController.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/LaserSpawnerController.h"
@@ -38,9 +42,6 @@
 #include "weapons/WeaponsManager.h"
 
 namespace {
-
-// Where the battle camera hangs over the planet, looking down at the base at an angle.
-constexpr Vector3 battleCameraPosition{0, 9.5f, -15.4f};
 
 void BuildManagers(Scene& scene)
 {
@@ -61,7 +62,11 @@ void BuildManagers(Scene& scene)
     CoinsManager& ledger = AddChild(managers, "CoinsManager").AddComponent<CoinsManager>();
     TimeManager& wavePanel = AddChild(managers, "TimeManager").AddComponent<TimeManager>();
     AddEffectManager(managers);
-    BuildHud(scene, ledger, wavePanel);
+    const HudParts hud = BuildHud(scene, ledger, wavePanel);
+    BuildLunchButton(*hud.canvas);
+    SettleMentPanel& settlement = BuildSettleMentPanel(*hud.canvas);
+    BuildDialoguePanel(*hud.canvas);
+    BuildMainCanvas(*hud.canvas, *hud.wavePanel, *hud.wallet, &settlement);
 }
 
 void BuildGround(Scene& scene)
@@ -168,14 +173,12 @@ void BuildBase(Scene& scene)
 
 void BuildCamera(Scene& scene)
 {
-    GameObject& object = scene.CreateObject("BattleCamera");
-    object.transform().localPosition = battleCameraPosition;
-    object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - battleCameraPosition, Vector3::up());
-    Camera& camera = object.AddComponent<Camera>();
-    camera.backgroundColor = Color::Hex(0x070914);
-    const float viewRange = OptionsManager::viewRangeValue > 0 ? OptionsManager::viewRangeValue : 1.0f;
-    const float range = DataManager::gunRangeValueCurrent();
-    camera.orthographicSize = (Application::platformIsAndroid() ? range - 0.5f : range) * viewRange;
+    GameObject& object = scene.CreateObject("MainCam");
+    // Tilted down at the base from above the planet; the camera keeps this angle everywhere.
+    object.transform().localPosition = MainCam::plantPos;
+    object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - MainCam::plantPos, Vector3::up());
+    object.AddComponent<Camera>().backgroundColor = Color::Hex(0x070914);
+    object.AddComponent<MainCam>();
 }
 
 } // namespace
@@ -189,8 +192,8 @@ void BuildMainScene(Scene& scene)
     BuildMines(scene);
     BuildBase(scene);
     BuildCamera(scene);
+    BuildSpace(scene);
     BuildUpgradeTree(scene);
-    scene.CreateObject("LandingAutoStart").AddComponent<LandingAutoStart>();
     if (Application::developerMode())
         scene.CreateObject("DevArsenal").AddComponent<DevArsenal>();
 }

@@ -18,6 +18,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/TextMesh.h"
+#include "space/MainCam.h"
 
 namespace {
 
@@ -189,6 +190,8 @@ void BuildUpgradeTree(Scene& scene)
     Camera* camera = scene.FindObjectOfType<Camera>();
     GameObject& display = scene.CreateObject("UpdateManagerRoot", camera ? &camera->transform() : nullptr);
     display.AddComponent<UpgradeTreeFraming>();
+    if (MainCam* cam = camera ? camera->gameObject().GetComponent<MainCam>() : nullptr)
+        cam->updateManagerRoot = &display.transform();
 
     GameObject& panel = AddChild(display, "UpdateManager");
     ColorManagerObject& palette = panel.AddComponent<ColorManagerObject>();

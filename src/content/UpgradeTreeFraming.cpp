@@ -11,7 +11,6 @@ void UpgradeTreeFraming::LateUpdate()
         return;
     const float size = camera->orthographicSize;
     const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
-    const float scale = size / referenceSize;
-    transform().localScale = Vector3::one() * scale;
+    const float scale = transform().localScale.y;
     transform().localPosition = {-size * aspect, -drop * scale, depth};
 }

@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include "battle/MonsterManager.h"
+#include "panels/SettleMentPanel.h"
 #include "core/GameSpeedManager.h"
 #include "economy/UpdateManager.h"
 #include "mining/Robot.h"
@@ -8,6 +9,7 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/SpaceRoot.h"
 #include "weapons/GunController.h"
 
 void GameManager::Awake()
@@ -35,11 +37,6 @@ void GameManager::OnDestroy()
 void GameManager::GameRoundBegin()
 {
     thisGameState = GameState::playing;
-    // Stand-in for the main canvas's start of a landing: the speed buttons appear.
-    if (GameSpeedManager* speed = GameSpeedManager::instance) {
-        speed->ShowSpeedChanger();
-        speed->UpdateTimeText();
-    }
     if (MonsterManager::instance)
         MonsterManager::instance->ResetData();
     if (UpdateManager::instance)
@@ -54,24 +51,33 @@ void GameManager::GameOver()
         tree->HidePanel();
         tree->GetBaseData();
     }
-    // Normal speed without refreshing the label; hiding the buttons stands in for the main
-    // canvas's end of a landing.
-    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+    // Normal speed without refreshing the label.
+    if (GameSpeedManager* speed = GameSpeedManager::instance)
         speed->thisGameSpeedState = GameSpeedState::Normal;
-        speed->HideSpeedChanger();
-    }
     Time::SetTimeScale(1);
+    if (SettleMentPanel::instance)
+        SettleMentPanel::instance->ShowSettleMent();
+}
+
+void GameManager::ShipLunch()
+{
+    thisGameState = GameState::inSpace;
+}
+
+void GameManager::BackToMotherShipButtonClick()
+{
+    if (SpaceRoot* space = SpaceRoot::instance) {
+        space->ShipLunch();
+        space->SkipBackAnimation();
+    }
 }
 
 void GameManager::MotherShipSetSail()
 {
     if (UpdateManager::instance)
         UpdateManager::instance->HidePanel();
-}
-
-void GameManager::ShipLunch()
-{
-    thisGameState = GameState::inSpace;
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->MotherShipSetSail();
 }
 
 void GameManager::ReloadScene()

@@ -26,10 +26,13 @@ public:
     void GameRoundBegin();
     // The base has been destroyed.
     void GameOver();
-    // Buying "baseSetSail": the tree closes (the mother ship's departure follows in space).
-    void MotherShipSetSail();
     // The child ship leaves the planet.
     void ShipLunch();
+    // The game-over panel's button: the ship is back with the mother ship at once and the
+    // arrival runs.
+    void BackToMotherShipButtonClick();
+    // The upgrade "baseSetSail" was bought: the tree closes and the mother ship leaves.
+    void MotherShipSetSail();
     // Loads the active scene again; whatever is not saved starts afresh.
     void ReloadScene();
 };

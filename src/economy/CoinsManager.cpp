@@ -3,8 +3,13 @@
 #include "core/DataManager.h"
 #include "economy/DataManagerShower.h"
 #include "economy/UpdateManager.h"
+#include "space/ChildShip.h"
+#include "space/SpaceRoot.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -76,7 +81,9 @@ void CoinsManager::SpentDiamondPermanent(int32_t value)
 
 void CoinsManager::AddTestDiamondPermanent(int32_t value)
 {
-    motherShipDiamondCount += value;
+    // The store stops at the largest count it can hold instead of wrapping round.
+    const int64_t sum = static_cast<int64_t>(motherShipDiamondCount) + value;
+    motherShipDiamondCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
     UpdateText();
     RefreshTree();
     SaveDiamondData();
@@ -164,6 +171,8 @@ Sequence CoinsManager::TransferDiamonds()
     for (auto [steps, size] : {std::pair{hundreds, 100}, std::pair{tens, 10}, std::pair{units, 1}}) {
         for (int32_t i = 0; i < steps; ++i) {
             TransferStep(size);
+            if (ChildShip::instance)
+                ChildShip::instance->MoveDiamondToMotherShip(size);
             co_await WaitForSeconds{0.1f};
         }
     }
@@ -171,6 +180,8 @@ Sequence CoinsManager::TransferDiamonds()
     // Everything moved after the first step is saved now, so quitting after an arrival loses
     // nothing.
     SaveTransferredDiamonds();
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->ShipReady();
 }
 
 void CoinsManager::Awake()

@@ -1,6 +1,7 @@
 #include "economy/UpdateManager.h"
 
 #include "core/DataManager.h"
+#include "core/GameManager.h"
 #include "core/GameSpeedManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/ContainerBase.h"
@@ -12,6 +13,8 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
+#include "space/MainCam.h"
+#include "space/StarsRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,11 +46,32 @@ void UpdateManager::Start()
 
 void UpdateManager::Update()
 {
-    if (CoinsManager::instance && (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(1)))
+    // The keys work once the stars stand still: not during the opening, nor after the end of
+    // the game, when the star field is gone.
+    const bool starsStill = StarsRoot::CurrentState() == starsState::stop;
+    if (CoinsManager::instance && starsStill && (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(1)))
         ShowOrHideButtonClick();
     if (ContainerBase* root = currentRootContainerBase.get())
         root->transform().SetLocalEulerAngles({0, 0, 7 * std::cos(5 * Time::unscaledTime())});
 }
+
+namespace {
+
+// During a landing the camera frames the battlefield with the tree open or closed; in space it
+// turns to the mother ship when the tree opens and stays when it closes.
+void FrameTheTree(bool opening)
+{
+    MainCam* cam = MainCam::instance;
+    if (!cam)
+        return;
+    const bool inSpace = !GameManager::instance || GameManager::instance->thisGameState == GameState::inSpace;
+    if (!inSpace)
+        opening ? cam->ShowUpgrade() : cam->ShowBattleField();
+    else if (opening)
+        cam->TurnToShowMotherShipSize();
+}
+
+} // namespace
 
 void UpdateManager::OnDestroy()
 {
@@ -206,6 +230,7 @@ void UpdateManager::OpenPanel()
     thisUpdateManagerEnum = UpdateManagerEnum::Show;
     Show();
     ShowAllShowingContainerBase();
+    FrameTheTree(true);
 }
 
 void UpdateManager::RefreshUpgradeButton()
@@ -221,6 +246,7 @@ void UpdateManager::ShowOrHideButtonClick()
     } else {
         thisUpdateManagerEnum = UpdateManagerEnum::Hide;
         Hide();
+        FrameTheTree(false);
     }
     RefreshUpgradeButton();
 }

@@ -17,6 +17,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,8 +35,10 @@ using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, SdlDeleter>;
 
 // Input first, so the frame's steps see this frame's presses.
-void StepFrame(Runtime& runtime, float frameTime)
+void StepFrame(Runtime& runtime, float frameTime, const AppOptions& options)
 {
+    if (options.beforeFrame)
+        options.beforeFrame();
     UiEvents::Process(runtime.scene());
     runtime.Frame(frameTime);
 }
@@ -46,7 +49,7 @@ int RunHeadless(Runtime& runtime, const AppOptions& options)
     for (int frame = 0; options.frames <= 0 || frame < options.frames; ++frame) {
         if (Application::IsQuitRequested())
             break;
-        StepFrame(runtime, fixedFrameTime);
+        StepFrame(runtime, fixedFrameTime, options);
         Input::NextFrame();
     }
     return 0;
@@ -67,7 +70,7 @@ int RunScreenshot(Runtime& runtime, const AppOptions& options)
     LogInfo("screenshot: drawing " + std::to_string(frames) + " frames at " + std::to_string(target.width()) + "x" +
             std::to_string(target.height()) + " with the " + target.rendererName() + " renderer");
     for (int frame = 0; frame < frames; ++frame) {
-        StepFrame(runtime, fixedFrameTime);
+        StepFrame(runtime, fixedFrameTime, options);
         target.Draw(runtime.scene());
         Input::NextFrame();
         if (frame == frames - 1 || Application::IsQuitRequested())
@@ -111,6 +114,14 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
         LogError(std::string("could not open a window (") + SDL_GetError() +
                  "): is there a display? Without one, run with --headless, or take a picture with "
                  "SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (App::FellBackToAnInvisibleDriver(driver ? driver : "", requested ? requested : "")) {
+        LogError(std::string("there is no display to open a window on (SDL could only start its invisible ") +
+                 (driver ? driver : "") + " video driver). Run on a desktop, with --headless, or take a picture "
+                 "with SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
         return 1;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -159,8 +170,10 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
                     continue;
                 input.Handle(e);
             }
+            if (!running)
+                break;
             float frameTime = pacer.NextFrameTime();
-            StepFrame(runtime, frameTime);
+            StepFrame(runtime, frameTime, options);
             if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
                 // Nothing to show and no vsync to wait for: do not spin.
                 SDL_Delay(10);
@@ -172,6 +185,10 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
             if (Application::IsQuitRequested())
                 running = false;
         }
+        // The window goes the moment the game ends; the renderer's textures and the sound
+        // device shut down behind it.
+        SDL_HideWindow(window.get());
+        SDL_PumpEvents();
     }
     UiEvents::SetTextInputSwitch(nullptr);
     Audio::Close();
@@ -180,6 +197,27 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
     return 0;
 }
 
+}
+
+bool App::FellBackToAnInvisibleDriver(const std::string& driver, const std::string& requested)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string shown = lower(driver);
+    if (shown != "offscreen" && shown != "dummy")
+        return false;
+    // SDL_VIDEODRIVER may list several drivers, separated by commas.
+    const std::string asked = lower(requested);
+    for (size_t start = 0; start <= asked.size();) {
+        const size_t end = std::min(asked.find(',', start), asked.size());
+        if (asked.compare(start, end - start, shown) == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 int App::Run(Runtime& runtime, const AppOptions& options)

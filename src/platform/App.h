@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class Runtime;
@@ -11,6 +12,9 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    // Called at the start of every frame, after the window's events and before the pointer is
+    // routed: a built-in player feeds Input here, as the devices do.
+    std::function<void()> beforeFrame;
 };
 
 // Runs the game's frames in one of three ways and returns the process exit code:
@@ -28,4 +32,9 @@ struct AppOptions {
 class App {
 public:
     static int Run(Runtime& runtime, const AppOptions& options);
+
+    // True when SDL runs the video driver `driver` that shows nothing on any screen ("offscreen",
+    // "dummy") although SDL_VIDEODRIVER (`requested`, empty when unset) did not ask for it: SDL
+    // fell back to it for want of a display. A window would then play unseen until killed.
+    static bool FellBackToAnInvisibleDriver(const std::string& driver, const std::string& requested);
 };

@@ -41,6 +41,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
             out.vsync = false;
         } else if (a == "--dev") {
             out.developer = true;
+        } else if (a == "--autoplay") {
+            out.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
         } else if (a == "--frames") {
@@ -61,12 +63,17 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
         } else if (a == "--data-dir") {
             if (!value(out.dataDir) || out.dataDir.empty())
                 return "--data-dir needs the folder for saves";
+        } else if (a == "--report") {
+            if (!value(out.reportPath) || out.reportPath.empty())
+                return "--report needs the path of the JSON file to write";
         } else {
             return "unknown option \"" + a + "\"";
         }
     }
     if (out.headless && !out.screenshotPath.empty())
         return "--headless and --screenshot exclude each other (a screenshot needs a renderer)";
+    if (!out.reportPath.empty() && !out.autoplay)
+        return "--report needs --autoplay (it reports what the built-in player did)";
     return {};
 }
 
@@ -83,6 +90,9 @@ std::string CommandLine::Usage()
            "  --data-dir DIR        folder for saves (else $MOTHERLODE_DATA_DIR, else the user folder)\n"
            "  --android             answer the platform query as a phone would (mobile camera and texts)\n"
            "  --dev                 developer keys: D destroys the base\n"
+           "  --autoplay            the built-in player plays through the same inputs a person uses;\n"
+           "                        headless, it prints a line per landing and a total\n"
+           "  --report FILE         with --autoplay: also write the landings, purchases and levels as JSON\n"
            "  --showcase            show the engine's showcase scene instead of the game\n"
            "  --help                show this text\n";
 }

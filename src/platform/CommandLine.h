@@ -14,12 +14,14 @@ struct LaunchOptions {
     bool vsync = true;
     bool help = false;
     bool developer = false; // --dev: the developer keys work
+    bool autoplay = false; // --autoplay: the built-in player plays
     int frames = 0; // 0 = until the window is closed; headless runs default to 3000, screenshots to 600
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;
     std::string screenshotPath;
     std::string dataDir;
+    std::string reportPath; // --report: the built-in player's report (JSON); needs --autoplay
 };
 
 class CommandLine {

@@ -169,3 +169,14 @@ TEST(ExecutableTest, HeadlessRunIsRepeatableForASeed)
 }
 
 }
+
+namespace {
+
+TEST(ExecutableTest, WithoutADisplayTheWindowedGameSaysSoAndFails)
+{
+    RunResult r = RunGame("--frames 30", "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY");
+    EXPECT_NE(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("there is no display"), std::string::npos) << r.output;
+}
+
+} // namespace

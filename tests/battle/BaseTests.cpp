@@ -188,8 +188,7 @@ TEST_F(BaseTest, TheShipInSpaceCannotBeDestroyed)
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
     EXPECT_EQ(CoinsManager::instance->diamondCount, 8);
     EXPECT_FALSE(Base::instance->baseDestroyedRuin);
-    EXPECT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 3))
-        << "the landing still begins";
+    Depart();
 }
 
 } // namespace

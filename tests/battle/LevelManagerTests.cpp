@@ -105,7 +105,7 @@ TEST_F(LevelFileTest, TheLandingGoesOnPastAMissingWave)
 {
     Load();
     UseLevelFile("missing_first_wave");
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    Depart();
     MonsterManager& director = *MonsterManager::instance;
     RunSeconds(10);
     EXPECT_EQ(director.waveIndex, 1) << "wave 0 has started, with nothing in it";
@@ -122,7 +122,7 @@ TEST_F(LevelFileTest, RoundThreeTriplesEveryGroupAndStrengthensItsMonsters)
     Load();
     UseLevelFile("two_slimes");
     MonsterManager::instance->roundStart = 3;
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    Depart();
     ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
     const std::vector<Monster*> monsters = MonsterManager::AllMonsters();
     ASSERT_EQ(monsters.size(), 6u) << "slime_2_line in round 3";
@@ -189,6 +189,7 @@ TEST_F(LevelFileTest, SpawnWaysPlaceAndTimeTheirMonsters)
         SCOPED_TRACE(c.column);
         Load();
         UseLevelFile("spawn_ways").levelContentName = c.column;
+        Depart();
         ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
         const float R = DataManager::gunRangeValueCurrent() + 2.5f;
         EXPECT_EQ(MonsterManager::AllMonsters().size(), c.atOnce);

@@ -16,7 +16,7 @@ class WaveDirectorTest : public LandingFixture {};
 TEST_F(WaveDirectorTest, FirstWaveComesNineSecondsOfGameTimeAfterTheReset)
 {
     Load();
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    Depart();
     const float reset = Time::time();
     ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
     EXPECT_NEAR(Time::time() - reset, 9, 0.05f);
@@ -227,7 +227,7 @@ protected:
     {
         Load();
         UseWave(content);
-        ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+        Depart();
     }
 
     static size_t Alive() { return MonsterManager::AllMonsters().size(); }

@@ -148,7 +148,23 @@ TEST_F(MonsterTest, LifeBarSlidesWithTheLifeAndGoesAwayAtZero)
     RunSeconds(1.1f);
     EXPECT_NEAR(bar.lifeSlow->transform().localPosition.x, -LifeSlider::travel / 2, 1e-4f) << "the trail catches up";
     Handle<GameObject> barObject = &bar.gameObject();
+    Handle<GameObject> owner = &beetle.gameObject();
     beetle.Hitted(1000);
+    EXPECT_TRUE(barObject) << "still there while its monster is, to the end of the frame";
+    runtime->Frame(frame);
+    ASSERT_FALSE(owner);
+    runtime->Frame(frame);
+    EXPECT_FALSE(barObject) << "gone with its monster, not lingering over an empty spot";
+}
+
+TEST_F(MonsterTest, ABarOfItsOwnGoesAwayAFractionOfASecondAfterShowingNoLife)
+{
+    Load();
+    const GameObject* barTemplate = Resources::LoadTemplate("Prefab/LifeSlider");
+    ASSERT_NE(barTemplate, nullptr);
+    LifeSlider& bar = *Instantiate(*barTemplate).GetComponent<LifeSlider>();
+    const Handle<GameObject> barObject = &bar.gameObject();
+    bar.UpdataValue(0);
     RunSeconds(0.2f);
     EXPECT_TRUE(barObject);
     RunSeconds(0.2f);

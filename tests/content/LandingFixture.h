@@ -6,6 +6,8 @@
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
+#include "core/GamePlaythroughManager.h"
+#include "persistence/HistoryManager.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -13,6 +15,8 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/ShipGoButton.h"
+#include "space/SpaceRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,13 @@ protected:
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
         DataManager::gameModeIndex = 0;
+        DataManager::motherShipDiamondCount = 0;
+        DataManager::diamondsInventoryCount = 0;
+        // A later start: the opening has been seen (a test of a first start clears the flag).
+        HistoryManager::ResetData();
+        HistoryManager::openingAnimationShowed = true;
+        HistoryManager::SaveData();
+        GamePlaythroughManager::playThroughTime = 0;
         Input::Reset();
         runtime = std::make_unique<Runtime>(seed);
         RegisterGameScenes(*runtime);
@@ -85,11 +96,24 @@ protected:
         runtime->RunFrames(frames, frame);
     }
 
-    // Loads the scene, waits for the automatic landing and lets the weapons settle in.
+    // Departs with the ship-go button and skips the flight down with a click on the ship, as a
+    // player in a hurry does; the battle starts in the same frame.
+    void Depart()
+    {
+        ShipGoButton* go = SpaceRoot::instance ? SpaceRoot::instance->shipGoButton.get() : nullptr;
+        ASSERT_NE(go, nullptr);
+        go->Click();
+        runtime->Frame(frame);
+        SpaceRoot::instance->ChildShipClick();
+        ASSERT_EQ(GameManager::instance->thisGameState, GameState::playing);
+    }
+
+    // Loads the scene of a later start (the opening seen), departs, skips the flight and lets
+    // the weapons settle in.
     void Land()
     {
         Load();
-        ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+        Depart();
         runtime->RunFrames(2, frame);
     }
 

@@ -8,14 +8,16 @@ namespace {
 
 class LandingSummaryTest : public LandingFixture {
 protected:
-    std::string PlayAndSummarise(uint64_t runSeed, int frames)
+    std::string PlayAndSummarise(uint64_t runSeed, int frames, bool depart = true)
     {
         runtime.reset();
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
         runtime = std::make_unique<Runtime>(runSeed);
         RegisterGameScenes(*runtime);
-        runtime->LoadScene("Main");
+        Load();
+        if (depart)
+            Depart();
         runtime->RunFrames(frames, frame);
         return LandingSummary();
     }
@@ -27,6 +29,12 @@ TEST_F(LandingSummaryTest, OneLineThatTheSameSeedRepeats)
     EXPECT_TRUE(std::regex_match(first, std::regex(R"(waves cleared: \d+, gold earned: \d+, base life: \d+/10, damage: gun \d+\.\d \(100%\))"))) << first;
     EXPECT_EQ(first.find("gold earned: 0,"), std::string::npos) << "kills were paid";
     EXPECT_EQ(PlayAndSummarise(5, 4000), first);
+}
+
+TEST_F(LandingSummaryTest, WithoutInputTheShipWaitsAndTheLineSaysSo)
+{
+    EXPECT_EQ(PlayAndSummarise(5, 3000, false),
+              "no landing: the child ship waits at the mother ship (nothing happens without input)");
 }
 
 TEST_F(LandingSummaryTest, CountsClearedWavesGoldAndLife)

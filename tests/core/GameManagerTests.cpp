@@ -13,11 +13,11 @@ TEST_F(GameRoundTest, SceneStartsInSpaceThenLandsAndFightsUntilTheBaseFalls)
 {
     Load();
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
-    runtime->RunFrames(10, frame);
-    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace) << "the landing waits for its delay";
+    runtime->RunFrames(600, frame);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace) << "no landing without a departure";
     EXPECT_FALSE(MonsterManager::AnyMonsterExists());
 
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 3));
+    Depart();
     Base& base = *Base::instance;
     EXPECT_TRUE(base.weaponsRoot->activeSelf());
     EXPECT_FLOAT_EQ(base.lifeCurrent, 10);

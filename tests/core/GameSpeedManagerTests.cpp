@@ -180,7 +180,7 @@ TEST_F(SpeedControlTest, TabChangesNothingWhileTheSpeedButtonsAreHidden)
     EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal) << "Tab at the mother ship";
     EXPECT_EQ(Time::timeScale(), 1);
 
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    Depart();
     EXPECT_TRUE(speed().SpeedChangerShown());
     Key(KeyCode::Tab);
     Key(KeyCode::Tab);

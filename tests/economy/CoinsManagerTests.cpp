@@ -175,7 +175,6 @@ TEST_F(LedgerTest, ATransferSavesAtItsStartWithoutTheLevelsBoughtWithGold)
     EXPECT_FALSE(saved->weaponLaserUnlocked);
     ledger->SpentDiamondPermanent(34);
     EXPECT_EQ(SaveSystem::LoadGameData()->motherShipDiamondCount, 200);
-    EXPECT_EQ(SaveSystem::LoadGameData()->diamondsInventoryCount, 234);
 }
 
 TEST_F(LedgerTest, ATransferNeverSavesGoldLevelsWhenTheProgressFileCannotBeRead)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "../content/LandingFixture.h"
-#include "content/LandingAutoStart.h"
 #include "economy/CoinsManager.h"
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
@@ -44,11 +43,10 @@ protected:
         Input::ReleaseKey(key);
         Frame();
     }
-    // Loads the scene and keeps the ship at the mother ship (no automatic landing).
+    // Loads the scene with the ship waiting at the mother ship.
     void LoadInSpace()
     {
         Load();
-        Destroy(runtime->scene().FindObjectOfType<LandingAutoStart>()->gameObject());
         Frame();
     }
     // Opens the panel with Space and lets the reveal and the tweens finish.

@@ -109,7 +109,7 @@ TEST_F(BGMPlayerTest, WithTheMusicOffALandingIsSilent)
 {
     Load();
     SwitchMusic(false);
-    ASSERT_TRUE(RunUntil([] { return GameManager::instance->thisGameState == GameState::playing; }, 5));
+    Depart();
     EXPECT_FALSE(Music().enabled());
     EXPECT_FALSE(Music().isPlaying());
 }

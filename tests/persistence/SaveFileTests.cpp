@@ -165,14 +165,16 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptAsideTheBackupLoadsAndALaterSaveLeavesBot
                         << log;
                     EXPECT_EQ(Read(name), Read(name + ".bak")) << "the backup is back in place";
                 } else {
-                    EXPECT_EQ(owner.get(), owner.fresh);
+                    // Without any history the start is a first one: the opening marks itself seen.
+                    EXPECT_EQ(owner.get(), name == "history.fun" ? 1 : owner.fresh);
                 }
 
                 owner.set(later);
                 owner.save();
                 EXPECT_EQ(Read(name + ".damaged"), damaged);
-                EXPECT_EQ(Exists(name + ".bak"), withBackup || name == "options.fun")
-                    << "options write their defaults at the damaged start, so they have a backup too";
+                EXPECT_EQ(Exists(name + ".bak"), withBackup || name == "options.fun" || name == "history.fun")
+                    << "options write their defaults and the opening its flag at the damaged start, so they "
+                       "have a backup too";
                 FreshProcessValues();
                 owner.load();
                 EXPECT_EQ(owner.get(), later);

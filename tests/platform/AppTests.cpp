@@ -100,3 +100,19 @@ TEST_F(AppTest, WithoutAVideoDriverScreenshotsAreDrawnInSoftware)
 }
 
 }
+
+TEST(AppDriverTest, OnlyAnInvisibleDriverNobodyAskedForMeansThereIsNoDisplay)
+{
+    const struct {
+        const char* driver;
+        const char* requested;
+        bool noDisplay;
+    } cases[] = {
+        {"x11", "", false},          {"wayland", "", false},          {"offscreen", "", true},
+        {"dummy", "", true},         {"offscreen", "offscreen", false}, {"OFFSCREEN", "offscreen", false},
+        {"offscreen", "x11", true},  {"offscreen", "x11,offscreen", false}, {"dummy", "offscreenx", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(App::FellBackToAnInvisibleDriver(c.driver, c.requested), c.noDisplay)
+            << c.driver << " / " << c.requested;
+}

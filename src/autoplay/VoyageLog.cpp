@@ -1,0 +1,135 @@
+#include "autoplay/VoyageLog.h"
+
+#include "platform/AtomicFile.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+
+namespace {
+
+int Sum(const std::map<std::string, int>& counts)
+{
+    int total = 0;
+    for (const auto& [key, count] : counts)
+        total += count;
+    return total;
+}
+
+// Keys are catalogue keys and causes are our own words, but escape anyway: a report is data.
+std::string Quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+template <class Map>
+std::string Object(const Map& values)
+{
+    std::string out = "{";
+    for (const auto& [key, value] : values) {
+        if (out.size() > 1)
+            out += ", ";
+        out += Quoted(key) + ": " + std::to_string(value);
+    }
+    return out + "}";
+}
+
+std::string Listing(const std::map<std::string, int>& counts)
+{
+    std::string out;
+    for (const auto& [key, count] : counts)
+        out += (out.empty() ? "" : ", ") + key + " x" + std::to_string(count);
+    return out;
+}
+
+}
+
+void VoyageLog::BeginLanding()
+{
+    landings.emplace_back();
+    open = true;
+}
+
+void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::string& cause)
+{
+    if (!open)
+        return;
+    Landing& landing = landings.back();
+    landing.waves = waves;
+    landing.gold = gold;
+    landing.diamonds = diamonds;
+    landing.cause = cause;
+    open = false;
+}
+
+void VoyageLog::Purchase(const std::string& key, bool withDiamonds)
+{
+    ++(withDiamonds ? diamondPurchases : goldPurchases)[key];
+    if (!withDiamonds && open)
+        ++landings.back().purchases[key];
+}
+
+std::vector<std::string> VoyageLog::SummaryLines() const
+{
+    std::vector<std::string> lines;
+    int waves = 0;
+    long gold = 0, diamonds = 0;
+    for (size_t i = 0; i < landings.size(); ++i) {
+        const Landing& l = landings[i];
+        const int bought = Sum(l.purchases);
+        lines.push_back("landing " + std::to_string(i + 1) + ": waves cleared " + std::to_string(l.waves) +
+                        ", gold earned " + std::to_string(l.gold) + ", diamonds carried home " +
+                        std::to_string(l.diamonds) + ", purchases " + std::to_string(bought) +
+                        (bought ? " (" + Listing(l.purchases) + ")" : "") + ", end: " + l.cause);
+        waves += l.waves;
+        gold += l.gold;
+        diamonds += l.diamonds;
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.0f", gameSeconds);
+    lines.push_back("total: " + std::to_string(landings.size()) + " landings, waves cleared " + std::to_string(waves) +
+                    ", gold earned " + std::to_string(gold) + ", diamonds carried home " + std::to_string(diamonds) +
+                    ", purchases " + std::to_string(Sum(goldPurchases)) + " with gold and " +
+                    std::to_string(Sum(diamondPurchases)) + " with diamonds, play-throughs completed " +
+                    std::to_string(playThroughsCompleted) + ", " + seconds + " s of game time");
+    return lines;
+}
+
+std::string VoyageLog::Json() const
+{
+    std::string out = "{\n  \"landings\": [";
+    for (size_t i = 0; i < landings.size(); ++i) {
+        const Landing& l = landings[i];
+        out += std::string(i ? "," : "") + "\n    {\"waves\": " + std::to_string(l.waves) +
+               ", \"gold\": " + std::to_string(l.gold) + ", \"diamonds\": " + std::to_string(l.diamonds) +
+               ", \"cause\": " + Quoted(l.cause) + ", \"purchases\": " + Object(l.purchases) + "}";
+    }
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
+    out += std::string(landings.empty() ? "" : "\n  ") + "],\n";
+    out += "  \"purchases\": {\"gold\": " + Object(goldPurchases) + ", \"diamonds\": " + Object(diamondPurchases) + "},\n";
+    out += "  \"levels\": " + Object(levels) + ",\n";
+    out += "  \"playThroughsCompleted\": " + std::to_string(playThroughsCompleted) + ",\n";
+    out += "  \"gameSeconds\": " + std::string(seconds) + "\n}\n";
+    return out;
+}
+
+bool VoyageLog::WriteReport(const std::string& path) const
+{
+    const std::string text = Json();
+    return AtomicFile::Write(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}

@@ -1,0 +1,27 @@
+#include "content/CanvasFitter.h"
+
+#include "platform/Screen.h"
+
+float CanvasFitter::MatchFor(int screenWidth, int screenHeight)
+{
+    if (screenHeight <= 0)
+        return landscapeMatch;
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    return aspect < referenceAspect ? 0.0f : landscapeMatch;
+}
+
+void CanvasFitter::Awake()
+{
+    Fit();
+}
+
+void CanvasFitter::LateUpdate()
+{
+    Fit();
+}
+
+void CanvasFitter::Fit()
+{
+    if (canvas)
+        canvas->matchWidthOrHeight = MatchFor(Screen::width(), Screen::height());
+}

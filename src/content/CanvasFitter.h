@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Handle.h"
+
+// Keeps the interface laid out for 1920 units of width on screens narrower than 16:9 (a phone
+// held upright, a square window), so no two panels ever overlap there: the canvas then scales
+// by the screen's width alone. Wider screens scale by width and height alike.
+class CanvasFitter : public ComponentOf<CanvasFitter> {
+public:
+    static constexpr float landscapeMatch = 0.5f;
+    static constexpr float referenceAspect = 16.0f / 9.0f;
+
+    Handle<Canvas> canvas;
+
+    void Awake() override;
+    void LateUpdate() override;
+
+    // The canvas's match between width (0) and height (1) for a screen of this shape.
+    static float MatchFor(int screenWidth, int screenHeight);
+
+private:
+    void Fit();
+};

@@ -1,0 +1,75 @@
+#include "panels/GameEndPanel.h"
+
+#include "panels/EmptyDataPanel.h"
+#include "panels/MainCanvasButtons.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Tweens.h"
+#include "space/SpaceRoot.h"
+
+void GameEndPanel::Awake()
+{
+    bgImage = gameObject().GetComponentInChildren<Image>(true);
+    texts.clear();
+    if (settleMentPanel) {
+        std::vector<Text*> found;
+        settleMentPanel->GetComponentsInChildren(found, true);
+        for (Text* text : found)
+            texts.emplace_back(text);
+    }
+    const Color clear(0, 0, 0, 0);
+    if (bgImage)
+        bgImage->color = clear;
+    for (const Handle<Text>& text : texts)
+        if (text)
+            text->color = clear;
+    BindClick(newRoundButton.get(), *this, [](GameEndPanel& panel) { panel.NewRoundButtonClick(); });
+    BindClick(quitButton.get(), *this, [](GameEndPanel& panel) { panel.QuitButtonClick(); });
+}
+
+void GameEndPanel::Start()
+{
+    StartSequence(FadeIn());
+}
+
+Sequence GameEndPanel::FadeIn()
+{
+    if (bgImage)
+        Tweens::Color(*bgImage, deepBlueColor, fadeSeconds);
+    co_await WaitForSeconds(fadeSeconds);
+    for (const Handle<Text>& text : texts)
+        if (text)
+            Tweens::Color(*text, Color::White(), textSeconds);
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->FadeOutAndDestroy();
+    thisGameEndState = GameEndStateEnum::Settlement;
+}
+
+void GameEndPanel::Update()
+{
+    if (thisGameEndState != GameEndStateEnum::Settlement || !Input::GetMouseButtonDown(0))
+        return;
+    thisGameEndState = GameEndStateEnum::Buttons;
+    if (settleMentPanel)
+        Tweens::LocalMoveY(settleMentPanel->transform(), summaryGoneY, slideSeconds);
+    if (buttonsPanel)
+        Tweens::LocalMoveY(buttonsPanel->transform(), 0, slideSeconds);
+}
+
+void GameEndPanel::NewRoundButtonClick()
+{
+    const GameObject* confirm = Resources::LoadTemplate(EmptyDataPanel::templatePath);
+    if (!confirm)
+        return;
+    Transform* parent = transform().parent();
+    GameObject& panel = Instantiate(*confirm, parent);
+    panel.transform().localPosition = Vector3::zero();
+}
+
+void GameEndPanel::QuitButtonClick()
+{
+    Application::Quit();
+}

@@ -1,0 +1,89 @@
+#include "panels/MainCanvas.h"
+
+#include "core/GameManager.h"
+#include "core/GameSpeedManager.h"
+#include "panels/DataTestPanel.h"
+#include "panels/DialoguePanel.h"
+#include "panels/GameEndPanel.h"
+#include "panels/GameOverPanel.h"
+#include "panels/SettleMentPanel.h"
+#include "space/LunchButton.h"
+#include "space/SpaceRoot.h"
+
+void MainCanvas::Awake()
+{
+    instance = this;
+    if (gameOverPanel)
+        gameOverPanel->gameObject().SetActive(true);
+    if (settleMentPanel)
+        settleMentPanel->gameObject().SetActive(true);
+    if (dataTestPanel)
+        dataTestPanel->gameObject().SetActive(true);
+}
+
+void MainCanvas::Start()
+{
+    if (LunchButton* launch = LunchButton::instance) {
+        const Handle<MainCanvas> self = this;
+        launch->onLaunch.AddListener([self] {
+            if (self)
+                self->ShipLunchButtonClick();
+        });
+    }
+    if (settleMentPanel)
+        settleMentPanel->onClosedAfterDefeat.AddListener([] {
+            if (GameOverPanel::instance)
+                GameOverPanel::instance->Show();
+        });
+    if (DialoguePanel* dialogues = DialoguePanel::instance) {
+        dialogues->SetThemeEndAction("gameEnd", [dialogues] { dialogues->SpawnOnCanvas(GameEndPanel::templatePath); });
+    }
+}
+
+void MainCanvas::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MainCanvas::GameRoundBegin()
+{
+    if (wavePanel)
+        wavePanel->SetActive(true);
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->ShowSpeedChanger();
+        speed->UpdateTimeText();
+    }
+}
+
+void MainCanvas::GameRoundEnd()
+{
+    if (GameSpeedManager* speed = GameSpeedManager::instance) {
+        speed->TimeScaleBackToNormal();
+        speed->HideSpeedChanger();
+    }
+    if (wavePanel)
+        wavePanel->SetActive(false);
+    // A launch button left from a cleared wave must not outlive the battle.
+    if (LunchButton::instance)
+        LunchButton::instance->HideButtonFast();
+}
+
+void MainCanvas::ShipLunchButtonClick()
+{
+    if (!GameManager::instance || GameManager::instance->thisGameState != GameState::playing)
+        return;
+    GameRoundEnd();
+    if (SpaceRoot::instance)
+        SpaceRoot::instance->ShipLunch();
+    if (LunchButton::instance)
+        LunchButton::instance->HideButton();
+    if (settleMentPanel)
+        settleMentPanel->ShowSettleMent();
+}
+
+void MainCanvas::ShowCoinManager()
+{
+    if (coinsManager)
+        coinsManager->SetActive(true);
+}

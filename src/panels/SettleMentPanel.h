@@ -1,0 +1,52 @@
+#pragma once
+
+#include "panels/WaveDataSettleMentContainer.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Handle.h"
+#include "platform/Text.h"
+
+#include <vector>
+
+class Sequence;
+struct WaveDataSettlement;
+
+// The settlement at the end of a landing, by launch or by defeat: one row per completed wave,
+// read from the wave director's income records, appearing one after another.
+class SettleMentPanel : public ComponentOf<SettleMentPanel> {
+public:
+    static inline SettleMentPanel* instance = nullptr;
+
+    // Rows stand this far apart, downwards from the row template.
+    static constexpr float rowStep = 90;
+    // Icons of one wave beyond this many are not drawn (a line of them that long is a blur).
+    static constexpr int maximumIcons = 160;
+
+    // The row template, an inactive child of the panel, copied for each row.
+    Handle<WaveDataSettleMentContainer> waveDataSettleMentContainerPrefab;
+    std::vector<Handle<WaveDataSettleMentContainer>> containers;
+    Handle<Text> titleText;
+    // Height the rows may take; more rows shrink the list to fit it.
+    float rowsHeight = 720;
+    // Runs when the player closes the panel after a defeat (the game-over panel opens).
+    Event<> onClosedAfterDefeat;
+
+    void Awake() override;
+    // Starts with no rows, closed.
+    void Start() override;
+    void OnDestroy() override;
+
+    // Waits 1 s, opens the panel with its title and adds the rows of the landing, 0.25 s apart.
+    Sequence UpdateWaveDataSettleMentContainers();
+    // Starts the filling anew: a filling still running and its rows are dropped first.
+    void ShowSettleMent();
+    // Closes the panel, stops a filling that has not finished and removes the rows; after a
+    // defeat the game-over panel follows.
+    void CloseButton();
+    void Show();
+    void Hide();
+
+private:
+    void AddRow(const WaveDataSettlement& record, int index);
+    void RemoveRows();
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Tween.h"
+
+#include <string>
+#include <vector>
+
+class GameObject;
+class ShipGoButton;
+class ShipUpgradeButton;
+class SpriteRenderer;
+
+// The space side of the game: the mother ship with its star field, the opening of the very first
+// start, and every transition between space and a landing (departure, touch-down, launch,
+// arrival, the end of the game).
+class SpaceRoot : public ComponentOf<SpaceRoot> {
+public:
+    static inline SpaceRoot* instance = nullptr;
+
+    static constexpr float safeBackDelay = 1;
+    static constexpr float fadeSeconds = 1;
+    static constexpr float cameraGlideSeconds = 1;
+
+    // Every active sprite of the space tree at creation; showing and hiding space switches
+    // their objects.
+    std::vector<Handle<SpriteRenderer>> sprites;
+    Handle<ShipGoButton> shipGoButton;
+    // The upgrade button on the mother ship.
+    Handle<ShipUpgradeButton> shipUpgradeButton;
+    bool startWithAnimation = false;
+    // Landings begun since the scene loaded.
+    int landingCount = 0;
+
+    // Registers and collects the space sprites.
+    void Awake() override;
+    // The opening on a first start; otherwise the ship-go button at once.
+    void Start() override;
+    void OnDestroy() override;
+
+    void StartGameOpenAnimation();
+    // The end of the opening dialogue (or a later start): the ship-go button and the counters.
+    void OpeningDialogueOverAndActiveStartButton();
+    // Space comes back into view at the launch.
+    void Show();
+    // Touch-down plus a second: space goes, the base switches on.
+    void Hide();
+    // The launch from the planet.
+    void ShipLunch();
+    // The arrival at the mother ship.
+    void ShipBack();
+    // The diamond transfer has ended: the ship may leave again.
+    void ShipReady();
+    void SkipLandingAnimation();
+    void SkipBackAnimation();
+    // A click on the child ship skips the flight in progress; ignored otherwise.
+    void ChildShipClick();
+    // Buying "baseSetSail": the mother ship leaves, which ends the play-through. The completed
+    // play-through is counted and saved here, once.
+    void MotherShipSetSail();
+    // The end of the game: the space sounds fade out and the space tree goes after a second.
+    void FadeOutAndDestroy();
+
+    // A flight begins: the camera follows the ship instead of gliding to the mother ship.
+    void StopCameraGlide();
+    // Starts a dialogue theme now, or after `delay` seconds of game time.
+    void StartDialogue(const std::string& theme, float delay = 0);
+
+private:
+    void SetSpritesActive(bool active);
+    void OpeningDialogueOver();
+    bool setSail = false;
+    TweenRef cameraGlide;
+};

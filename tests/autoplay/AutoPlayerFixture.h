@@ -1,0 +1,51 @@
+#pragma once
+
+#include "../content/LandingFixture.h"
+#include "autoplay/AutoPlayer.h"
+#include "platform/UiEvents.h"
+#include "space/ChildShip.h"
+
+#include <functional>
+
+// The real "Main" scene played by the built-in player, frame by frame the way the platform
+// layer runs it: the player feeds Input, the pointer is routed, the frame runs.
+class AutoPlayerFixture : public LandingFixture {
+protected:
+    void Frame()
+    {
+        player.Frame(runtime->scene());
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
+    // Plays until `done` holds or `seconds` of real time (frames of 1/60 s) have passed; true
+    // if it held.
+    bool PlayUntil(const std::function<bool()>& done, float seconds)
+    {
+        for (int i = 0, n = static_cast<int>(seconds / frame); i < n; ++i) {
+            if (done())
+                return true;
+            Frame();
+        }
+        return done();
+    }
+    void Play(float seconds)
+    {
+        PlayUntil([] { return false; }, seconds);
+    }
+    // Plays until the battle of a landing runs and the player has seen it begin.
+    bool PlayToTheLanding()
+    {
+        const bool landed = PlayUntil([&] { return Landed(); }, 90);
+        Frame();
+        return landed;
+    }
+    bool Landed() const { return GameManager::instance && GameManager::instance->thisGameState == GameState::playing; }
+    bool Docked() const
+    {
+        return GameManager::instance && GameManager::instance->thisGameState == GameState::inSpace &&
+               ChildShip::instance && ChildShip::instance->thisShipState == ShipState::withMotherShip;
+    }
+
+    AutoPlayer player;
+};

@@ -1,0 +1,150 @@
+#include "AutoPlayerFixture.h"
+
+#include "economy/CoinsManager.h"
+#include "economy/UpdateManager.h"
+#include "panels/DialoguePanel.h"
+#include "panels/GameOverPanel.h"
+#include "panels/SettleMentPanel.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using AutoPlayerTest = AutoPlayerFixture;
+
+int CountOf(const std::map<std::string, int>& counts, const std::string& key)
+{
+    const auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
+}
+
+TEST_F(AutoPlayerTest, OnAFirstStartItReadsTheOpeningThroughChoosesTheNormalModeAndDeparts)
+{
+    HistoryManager::openingAnimationShowed = false;
+    HistoryManager::SaveData();
+    // A completed play-through offers pickDiamond, and the last choice was that mode.
+    GamePlaythroughManager::playThroughTime = 1;
+    DataManager::gameModeIndex = 1;
+    Load();
+    // Every line of the opening stays up for the reading time before the press that moves on.
+    std::vector<float> lineTimes;
+    int line = -1;
+    const bool landed = PlayUntil(
+        [&] {
+            const DialoguePanel* d = DialoguePanel::instance;
+            if (d && d->currentDialogusTheme == "gameOpen" && d->thisDialogueState == DialogueState::talking &&
+                d->dialogueIndex != line) {
+                line = d->dialogueIndex;
+                lineTimes.push_back(Time::unscaledTime());
+            }
+            return Landed();
+        },
+        180);
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(DataManager::gameModeIndex, 0);
+    EXPECT_EQ(DialoguePanel::instance->currentDialogusTheme, "gameOpen");
+    EXPECT_EQ(DialoguePanel::instance->thisDialogueState, DialogueState::over);
+    ASSERT_GE(lineTimes.size(), 2u);
+    for (size_t i = 1; i < lineTimes.size(); ++i)
+        EXPECT_GE(lineTimes[i] - lineTimes[i - 1], AutoPlayer::readSeconds - 0.05f) << "line " << i;
+}
+
+TEST_F(AutoPlayerTest, AtTheMotherShipItBuysTheMostUsefulAffordableUpgradeThenDeparts)
+{
+    Load();
+    // Lightning (20) and missile (50) are the most useful buys; 60 diamonds pay for lightning,
+    // and what is left no longer pays for the missile.
+    CoinsManager::instance->motherShipDiamondCount = 60;
+    ASSERT_TRUE(PlayToTheLanding());
+    EXPECT_TRUE(DataManager::weaponLightningUnlocked);
+    EXPECT_FALSE(DataManager::weaponMissileUnlocked);
+    EXPECT_EQ(CountOf(player.log().diamondPurchases, "weaponLightning"), 1);
+    EXPECT_EQ(DataManager::getLevelByString("baseDiamondsReset"), 0);
+    // Whatever it bought was paid for and saved; the tree is closed again for the departure.
+    EXPECT_LT(CoinsManager::instance->motherShipDiamondCount, 60);
+    EXPECT_EQ(UpdateManager::instance->thisUpdateManagerEnum, UpdateManagerEnum::Hide);
+}
+
+TEST_F(AutoPlayerTest, DuringALandingItBuysTheMostUsefulUpgradeWithGoldAndNothingOfTheMotherShip)
+{
+    Load();
+    ASSERT_TRUE(PlayToTheLanding());
+    const int32_t damage = DataManager::getLevelByString("gunDamage");
+    CoinsManager::instance->AddMoney(1000);
+    ASSERT_TRUE(PlayUntil([&] { return DataManager::getLevelByString("gunDamage") > damage; }, 10));
+    Play(5);
+    EXPECT_GE(CountOf(player.log().goldPurchases, "gunDamage"), 1);
+    ASSERT_EQ(player.log().landings.size(), 1u);
+    EXPECT_EQ(player.log().landings[0].purchases, player.log().goldPurchases);
+    // The mother ship's nodes are never sold for gold, and the purchases are what the gold paid.
+    EXPECT_FALSE(DataManager::weaponLightningUnlocked);
+    EXPECT_TRUE(player.log().diamondPurchases.empty());
+    EXPECT_LT(CoinsManager::instance->coinCount, 1000);
+}
+
+TEST_F(AutoPlayerTest, ItLaunchesHomeAfterAClearedWaveWhenTheBaseIsInDanger)
+{
+    Load();
+    ASSERT_TRUE(PlayToTheLanding());
+    Base& base = *Base::instance;
+    ASSERT_TRUE(PlayUntil([&] {
+        base.lifeCurrent = 0.3f * base.lifeMax;
+        return !Landed();
+    }, 120));
+    Frame();
+    ASSERT_EQ(player.log().landings.size(), 1u);
+    const VoyageLog::Landing& landing = player.log().landings[0];
+    EXPECT_EQ(landing.cause, "launch");
+    EXPECT_GE(landing.waves, 1);
+    EXPECT_LT(landing.waves, AutoPlayer::wavesPerLanding);
+}
+
+TEST_F(AutoPlayerTest, WithAHealthyBaseItStaysForTheSetNumberOfWaves)
+{
+    Load();
+    ASSERT_TRUE(PlayToTheLanding());
+    Base& base = *Base::instance;
+    ASSERT_TRUE(PlayUntil([&] {
+        base.lifeCurrent = base.lifeMax;
+        return !Landed();
+    }, 300));
+    Frame();
+    ASSERT_EQ(player.log().landings.size(), 1u);
+    EXPECT_EQ(player.log().landings[0].cause, "launch");
+    EXPECT_EQ(player.log().landings[0].waves, AutoPlayer::wavesPerLanding);
+    // It flies home, takes the diamonds in and goes down again.
+    EXPECT_TRUE(PlayUntil([&] { return Landed(); }, 90));
+}
+
+TEST_F(AutoPlayerTest, AfterADefeatItClosesTheSettlementAndTakesTheGameOverWayHome)
+{
+    Load();
+    ASSERT_TRUE(PlayToTheLanding());
+    Base::instance->Hitted(1e6f);
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    ASSERT_TRUE(PlayUntil([&] { return Docked(); }, 60));
+    Play(1);
+    ASSERT_EQ(player.log().landings.size(), 1u);
+    EXPECT_EQ(player.log().landings[0].cause, "defeat");
+    EXPECT_EQ(GameOverPanel::instance->transform().localScale.x, 0);
+    EXPECT_EQ(SettleMentPanel::instance->transform().localScale.x, 0);
+}
+
+TEST_F(AutoPlayerTest, SettingSailEndsThePlayThroughAndItStartsANewOne)
+{
+    Load();
+    CoinsManager::instance->motherShipDiamondCount = 10000;
+    ASSERT_TRUE(PlayUntil([&] { return GamePlaythroughManager::playThroughTime == 1; }, 120));
+    // The erase and the reload follow; the new play-through starts with the opening again.
+    ASSERT_TRUE(PlayUntil([&] { return Landed(); }, 240));
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, 1);
+    EXPECT_EQ(DataManager::getLevelByString("baseSetSail"), 0);
+    EXPECT_EQ(CountOf(player.log().diamondPurchases, "baseSetSail"), 1);
+    EXPECT_TRUE(HistoryManager::openingAnimationShowed);
+    EXPECT_EQ(DataManager::gameModeIndex, 0);
+    player.Finish(runtime->scene());
+    EXPECT_EQ(player.log().playThroughsCompleted, 1);
+}
+
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+// Each run of the game gets a fresh data folder (a run saves its progress, and the next run
+// would start from it) inside the test's own folder.
+class AutoplayExecutableTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::temp_directory_path() /
+                 ("motherlode-autoplay-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    // Runs the game with `arguments`; its output goes to "<name>.out", the exit code is returned.
+    int Run(const std::string& name, const std::string& arguments) const
+    {
+        const std::filesystem::path data = folder / (name + "-data");
+        std::filesystem::create_directories(data);
+        const std::string command = "SDL_AUDIODRIVER=dummy \"" + std::string(MOTHERLODE_BINARY) + "\" --data-dir \"" +
+                                    data.string() + "\" " + arguments + " > \"" + (folder / (name + ".out")).string() +
+                                    "\" 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Read(const std::string& file) const
+    {
+        std::ifstream in(folder / file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    std::string Report(const std::string& name) const { return "--report \"" + (folder / (name + ".json")).string() + "\""; }
+
+    std::filesystem::path folder;
+};
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(AutoplayExecutableTest, TheSameSeedPlaysTheSameVoyagesAndWritesTheSameReport)
+{
+    const std::string play = "--headless --autoplay --frames 9000 --seed 7 ";
+    ASSERT_EQ(Run("first", play + Report("first")), 0) << Read("first.out");
+    ASSERT_EQ(Run("second", play + Report("second")), 0) << Read("second.out");
+    const std::string report = Read("first.json");
+    EXPECT_EQ(report, Read("second.json"));
+    EXPECT_EQ(Read("first.out"), Read("second.out"));
+    // One line per landing and a total, and the report lists the same landings.
+    const std::string out = Read("first.out");
+    const size_t landings = Count(out, "\nlanding ") + (out.rfind("landing ", 0) == 0 ? 1 : 0);
+    EXPECT_GE(landings, 2u) << out;
+    EXPECT_EQ(Count(out, "total: " + std::to_string(landings) + " landings"), 1u) << out;
+    EXPECT_EQ(Count(report, "\"cause\": "), landings) << report;
+    EXPECT_NE(report.find("\"levels\": {"), std::string::npos);
+    EXPECT_NE(report.find("\"gunDamage\": "), std::string::npos);
+    // Nothing is left behind but the report itself.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+}
+
+TEST_F(AutoplayExecutableTest, AReportThatCannotBeWrittenFailsTheRunAfterTheSummary)
+{
+    const std::string where = "--report \"" + (folder / "missing" / "report.json").string() + "\"";
+    EXPECT_EQ(Run("lost", "--headless --autoplay --frames 60 " + where), 1);
+    EXPECT_NE(Read("lost.out").find("total: "), std::string::npos) << Read("lost.out");
+    EXPECT_NE(Read("lost.out").find("could not write the report"), std::string::npos) << Read("lost.out");
+}
+
+TEST_F(AutoplayExecutableTest, AReportWithoutThePlayerIsAWrongCommandLine)
+{
+    EXPECT_EQ(Run("alone", "--headless --frames 10 " + Report("alone")), 2);
+    EXPECT_NE(Read("alone.out").find("--report needs --autoplay"), std::string::npos) << Read("alone.out");
+    EXPECT_FALSE(std::filesystem::exists(folder / "alone.json"));
+}
+
+}

@@ -1,0 +1,168 @@
+#include "PanelSceneFixture.h"
+
+#include "battle/Base.h"
+#include "battle/MonsterManager.h"
+#include "core/GameManager.h"
+#include "panels/GameEndPanel.h"
+#include "panels/GameModeChoosePanel.h"
+#include "panels/GameOverPanel.h"
+#include "panels/MainCanvas.h"
+#include "panels/SettleMentPanel.h"
+#include "platform/Application.h"
+#include "platform/Button.h"
+#include "space/LunchButton.h"
+#include "space/MainCam.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ScreenRect {
+    Vector2 min, max;
+    bool Overlaps(const ScreenRect& o) const
+    {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    bool OnScreen() const
+    {
+        return min.x >= 0 && min.y >= 0 && max.x <= Screen::width() + 0.5f && max.y <= Screen::height() + 0.5f;
+    }
+};
+
+ScreenRect RectOf(const GameObject& element)
+{
+    const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
+    const Vector2 a = at.ToScreen(at.localMin), b = at.ToScreen(at.localMax);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+class MainCanvasSceneTest : public PanelSceneFixture {
+protected:
+    GameObject& Named(const std::string& name)
+    {
+        for (auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
+            if (rect->gameObject().name == name)
+                return rect->gameObject();
+        ADD_FAILURE() << name;
+        return MainCanvas::instance->gameObject();
+    }
+    // Kills the base: the settlement opens, the ledger keeps its share of the diamonds.
+    void Defeat()
+    {
+        Base::instance->Hitted(Base::instance->lifeCurrent + 1);
+        ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    }
+};
+
+TEST_F(MainCanvasSceneTest, TheWavePanelIsShownOnlyDuringALanding)
+{
+    Load();
+    GameObject& wave = *MainCanvas::instance->wavePanel;
+    EXPECT_FALSE(wave.activeSelf()) << "at the mother ship";
+    Depart();
+    EXPECT_TRUE(wave.activeSelf());
+    Defeat();
+    EXPECT_FALSE(wave.activeSelf()) << "the base switched off";
+}
+
+TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBackHome)
+{
+    Land();
+    Spawn("slime", {3, 0, 0});
+    Defeat();
+    GameOverPanel& gameOver = *GameOverPanel::instance;
+    EXPECT_EQ(gameOver.transform().localScale.x, 0) << "the settlement comes first";
+    SettleMentPanel::instance->CloseButton();
+    Frames(0.2f);
+    ASSERT_FLOAT_EQ(gameOver.transform().localScale.x, 1);
+
+    // The launch button cannot skip the game-over route.
+    MainCanvas::instance->ShipLunchButtonClick();
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+
+    Press(CentreOf(Named("ResearchButton")));
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace);
+    Frame();
+    EXPECT_FALSE(MonsterManager::AnyMonsterExists());
+    Frames(0.2f);
+    EXPECT_FLOAT_EQ(gameOver.transform().localScale.x, 0);
+    EXPECT_EQ(Dialogues().currentDialogusTheme, "null") << "the lose dialogue waits a second";
+    Frames(1);
+    EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
+}
+
+struct Shape {
+    int width, height;
+    bool android;
+};
+
+class HudLayoutTest : public MainCanvasSceneTest, public ::testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override
+    {
+        MainCanvasSceneTest::SetUp();
+        Application::SetPlatformIsAndroid(GetParam().android);
+        Screen::SetSize(GetParam().width, GetParam().height);
+    }
+    void TearDown() override
+    {
+        Application::SetPlatformIsAndroid(false);
+        Screen::SetSize(1280, 720);
+        MainCanvasSceneTest::TearDown();
+    }
+};
+
+TEST_P(HudLayoutTest, TheBattleHudStaysOnScreenWithoutOverlaps)
+{
+    Land();
+    LunchButton::instance->ShowButton();
+    Frame();
+    const std::vector<std::string> names = {"Wallet", "WavePanel", "LunchButton"};
+    std::vector<ScreenRect> rects;
+    for (const std::string& name : names) {
+        rects.push_back(RectOf(Named(name)));
+        EXPECT_TRUE(rects.back().OnScreen()) << name;
+    }
+    for (size_t a = 0; a < rects.size(); ++a)
+        for (size_t b = a + 1; b < rects.size(); ++b)
+            EXPECT_FALSE(rects[a].Overlaps(rects[b])) << names[a] << " and " << names[b];
+}
+
+TEST_P(HudLayoutTest, TheGameOverPanelFitsTheScreen)
+{
+    Land();
+    Defeat();
+    SettleMentPanel::instance->CloseButton();
+    Frames(0.2f);
+    for (const char* name : {"ResearchButton", "QuitButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+    EXPECT_FALSE(RectOf(Named("ResearchButton")).Overlaps(RectOf(Named("QuitButton"))));
+}
+
+TEST_P(HudLayoutTest, TheModeChoiceAndTheGameEndFitTheScreen)
+{
+    Load();
+    Dialogues().SpawnOnCanvas(GameModeChoosePanel::templatePath);
+    Frame();
+    for (const char* name : {"NormalModeButton", "PickDiamondButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+    EXPECT_FALSE(RectOf(Named("NormalModeButton")).Overlaps(RectOf(Named("PickDiamondButton"))));
+
+    GameEndPanel& end = *Dialogues().SpawnOnCanvas(GameEndPanel::templatePath)->GetComponent<GameEndPanel>();
+    Frames(3.2f);
+    EXPECT_TRUE(RectOf(Named("Story")).OnScreen());
+    Press(ScreenMiddle());
+    Frames(1.2f);
+    ASSERT_EQ(end.thisGameEndState, GameEndStateEnum::Buttons);
+    for (const char* name : {"NewRoundButton", "QuitButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
+                         ::testing::Values(Shape{1280, 720, false}, Shape{720, 1280, false}, Shape{720, 1280, true},
+                                           Shape{1024, 768, false}));
+
+} // namespace

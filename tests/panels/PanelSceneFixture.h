@@ -1,0 +1,56 @@
+#pragma once
+
+#include "../content/LandingFixture.h"
+#include "panels/DialoguePanel.h"
+#include "panels/SettleMentPanel.h"
+#include "platform/GameObject.h"
+#include "platform/RectTransform.h"
+#include "platform/Screen.h"
+#include "platform/Text.h"
+#include "platform/UiEvents.h"
+#include "platform/UiLayout.h"
+
+#include <string>
+
+// The real "Main" scene with its interface panels, driven like the platform layer drives it:
+// the pointer is routed to the interface before every frame.
+class PanelSceneFixture : public LandingFixture {
+protected:
+    void Frame()
+    {
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
+    }
+    void Frames(float seconds)
+    {
+        for (int i = 0, n = static_cast<int>(seconds / frame + 0.5f); i < n; ++i)
+            Frame();
+    }
+    void Press(Vector2 screen)
+    {
+        Input::MovePointer(screen);
+        Input::PressButton(0);
+        Frame();
+        Input::ReleaseButton(0);
+        Frame();
+    }
+    // Where an interface element's centre is on screen.
+    static Vector2 CentreOf(const GameObject& element)
+    {
+        const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
+        return at.ToScreen((at.localMin + at.localMax) * 0.5f);
+    }
+    static Vector2 ScreenMiddle() { return {Screen::width() / 2.0f, Screen::height() / 2.0f}; }
+
+    static DialoguePanel& Dialogues() { return *DialoguePanel::instance; }
+    static GameObject& Commander() { return *Dialogues().commanderDialogueContainer; }
+    static GameObject& Assistant() { return *Dialogues().assistantDialogueContainer; }
+    // The text a bubble shows (its first text).
+    static std::string Shown(const GameObject& bubble) { return bubble.GetComponentInChildren<Text>(true)->text; }
+    // Shown and not shrunk away.
+    static bool Open(const GameObject& bubble)
+    {
+        return bubble.activeInHierarchy() && bubble.transform().localScale.x > 0.99f;
+    }
+};

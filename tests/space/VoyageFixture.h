@@ -1,0 +1,55 @@
+#pragma once
+
+#include "../content/LandingFixture.h"
+#include "panels/DialoguePanel.h"
+#include "economy/CoinsManager.h"
+#include "platform/GameObject.h"
+#include "platform/ParticleSystem.h"
+#include "platform/Scene.h"
+#include "space/ChildShip.h"
+#include "space/ShipGoButton.h"
+#include "space/SpaceRoot.h"
+#include "space/StarsRoot.h"
+
+#include <string>
+
+// The real "Main" scene, flown through its voyage: departures, flights, launches, arrivals.
+class VoyageFixture : public LandingFixture {
+protected:
+    static ChildShip& Ship() { return *ChildShip::instance; }
+    static ShipGoButton& GoButton() { return *SpaceRoot::instance->shipGoButton; }
+    static GameState State() { return GameManager::instance->thisGameState; }
+    // The theme the dialogue panel is talking, or "" when it is silent.
+    static std::string Talking()
+    {
+        const DialoguePanel* panel = DialoguePanel::instance;
+        return panel && panel->thisDialogueState == DialogueState::talking ? panel->currentDialogusTheme : "";
+    }
+    // Copies of the touch-down effect in the scene.
+    int LandedEffects() const
+    {
+        int count = 0;
+        for (ParticleSystem* effect : runtime->scene().FindObjectsOfType<ParticleSystem>())
+            count += effect->gameObject().name == "shipLandedEffect" && !effect->gameObject().IsDestroyed();
+        return count;
+    }
+    // A landing with the flight down skipped, then the launch back with `diamonds` carried.
+    void LandAndLaunch(int diamonds)
+    {
+        Land();
+        CoinsManager::instance->AddDiamond(diamonds);
+        SpaceRoot::instance->ShipLunch();
+        runtime->Frame(frame);
+    }
+    // Frames at `step` seconds until `done` holds or `seconds` of game time have passed.
+    bool RunAt(float step, const std::function<bool()>& done, float seconds)
+    {
+        const float end = Time::time() + seconds;
+        while (!done()) {
+            if (Time::time() > end)
+                return false;
+            runtime->Frame(step);
+        }
+        return true;
+    }
+};
