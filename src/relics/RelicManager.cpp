@@ -5,6 +5,8 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "relics/RelicBootyPanel.h"
+#include "weapons/AdditionalWeaponManager.h"
 
 #include <algorithm>
 
@@ -94,10 +96,15 @@ void RelicManager::ResetData()
             Destroy(shower->gameObject());
     }
     relicShowerList.clear();
+    RelicBootyPanel::CloseAll();
     CheckWeapons();
 }
 
-void RelicManager::CheckWeapons() {}
+void RelicManager::CheckWeapons()
+{
+    if (AdditionalWeaponManager::instance)
+        AdditionalWeaponManager::instance->CheckWeapons();
+}
 
 float RelicManager::anchorKillPercentValue() const { return Share(anchorCount, 0.2f); }
 float RelicManager::bronzeScalesDamageBackValue() const { return static_cast<float>(bronzeScalesCount); }
@@ -116,19 +123,17 @@ int32_t RelicManager::supplyBoxAppearIntervalRoundCount() const { return 8 - sup
 float RelicManager::topLaserControllerSpeed() const { return Share(topLaserCount, 0.1f); }
 int32_t RelicManager::topLaserHitEmemiesCount() const { return topLaserCount; }
 
-int32_t RelicManager::Count(std::string_view relicName) { return instance ? instance->CountOf(relicName) : 0; }
-float RelicManager::Hourglass() { return instance ? instance->hourGlassCDSpeedMultiplier() : 1.0f; }
-float RelicManager::BulletDamage() { return instance ? instance->bulletDamageMultiplier() : 1.0f; }
-float RelicManager::ElectricDamage() { return instance ? instance->electricDamageMultiplier() : 1.0f; }
-float RelicManager::MonsterValue() { return instance ? instance->monsterValueMulplier() : 1.0f; }
-float RelicManager::AnchorKillPercent() { return instance ? instance->anchorKillPercentValue() : 0.0f; }
-float RelicManager::BronzeScalesDamageBack() { return instance ? instance->bronzeScalesDamageBackValue() : 0.0f; }
-float RelicManager::HammerDamage() { return instance ? instance->hammerDamageMultiplier() : 1.0f; }
+const RelicManager& RelicManager::Held()
+{
+    static const RelicManager none;
+    return instance ? *instance : none;
+}
 
 bool RelicManager::OffersRelicAfterWave(int32_t wave)
 {
-    int32_t divisor = instance ? instance->supplyBoxAppearIntervalRoundCount() : 8;
-    return divisor > 0 && (wave - 2) % divisor == 2;
+    const int32_t divisor = Held().supplyBoxAppearIntervalRoundCount();
+    const int32_t rest = divisor == 0 ? wave - 2 : (wave - 2) % divisor;
+    return rest == 2;
 }
 
 void RelicManager::Awake() { instance = this; }

@@ -37,6 +37,9 @@ public:
     // Authored: the first icon's place; hidden.
     Handle<RelicShower> relicShowerPrefab;
 
+    // The choice deals no more supply boxes beyond this many (the offer interval is 8 - count).
+    static constexpr int32_t maxSupplyBoxCount = 5;
+
     // The fourteen relic names, in counter order.
     static const std::array<std::string_view, 14> relicNames;
     static bool IsRelicName(std::string_view relicName);
@@ -71,15 +74,9 @@ public:
     float topLaserControllerSpeed() const;         // 0.1 c
     int32_t topLaserHitEmemiesCount() const;       // c
 
-    // Null-safe readers for callers that may run without a relic manager in the scene.
-    static int32_t Count(std::string_view relicName);
-    static float Hourglass();
-    static float BulletDamage();
-    static float ElectricDamage();
-    static float MonsterValue();
-    static float AnchorKillPercent();
-    static float BronzeScalesDamageBack();
-    static float HammerDamage();
+    // The scene's relics, or an empty inventory (every factor 1, every additive value 0) when
+    // no relic manager exists; for readers that may run without one.
+    static const RelicManager& Held();
     // True when a relic would be offered after cleared wave `wave` (counted from 1).
     static bool OffersRelicAfterWave(int32_t wave);
 

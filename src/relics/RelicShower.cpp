@@ -15,11 +15,17 @@ void RelicShower::Refresh()
     }
     if (auto* text = relicCountText.get())
         text->text = std::to_string(relicCount);
-    if (auto* image = relicIconImage.get()) {
-        image->sprite = relicIcon;
-        if (relicIcon) {
-            if (auto* rect = image->gameObject().GetComponent<RectTransform>())
-                rect->sizeDelta = relicIcon->size;
-        }
-    }
+    if (auto* image = relicIconImage.get())
+        ShowAtPixelSize(*image, relicIcon);
+}
+
+void RelicShower::ShowAtPixelSize(Image& image, const std::shared_ptr<Sprite>& sprite)
+{
+    // Sprites are sized at 100 pixels to the unit.
+    constexpr float pixelsPerUnit = 100;
+    image.sprite = sprite;
+    if (!sprite)
+        return;
+    if (auto* rect = image.gameObject().GetComponent<RectTransform>())
+        rect->sizeDelta = sprite->size * pixelsPerUnit;
 }

@@ -21,4 +21,6 @@ public:
 
     // Takes the picture of the kind's relic data asset (the last if several) and shows the count.
     void Refresh();
+    // Shows `sprite` on `image` at the picture's own pixel size.
+    static void ShowAtPixelSize(Image& image, const std::shared_ptr<Sprite>& sprite);
 };
