@@ -7,7 +7,9 @@
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
+#include "content/RelicWeaponTemplates.h"
 #include "content/SpaceScene.h"
+#include "content/StandInTemplates.h"
 #include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
@@ -21,6 +23,8 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterEffectTemplates();
     RegisterSpaceTemplates();
     RegisterWeaponTemplates();
+    RegisterRelicWeaponTemplates();
+    RegisterStandInTemplates();
     RegisterMiningTemplates();
     RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);

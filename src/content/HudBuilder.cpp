@@ -4,6 +4,7 @@
 #include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
 #include "content/SpeedControl.h"
+#include "content/StandInTemplates.h"
 #include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
@@ -157,5 +158,6 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     BuildWeaponStatistics(canvas);
+    BuildStandInPanel(canvas);
     return parts;
 }
