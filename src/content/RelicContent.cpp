@@ -110,6 +110,8 @@ void RegisterRelicBootyPanel() { Resources::RegisterTemplate(RelicBootyPanel::te
 void BuildRelicRow(GameObject& hudCanvas)
 {
     RectTransform& row = Rect(hudCanvas, "RelicManager", {0, 0}, {40, 40}, {60, 60});
+    // The row's 50 units apart stand 80 canvas units apart on the HUD.
+    row.transform().localScale = {1.6f, 1.6f, 1};
     // The pictures are 96 pixels wide and shown at that size; at this scale they stand apart in
     // a row of 50 units.
     Image& icon = Picture(row.gameObject(), "RelicShower", {0, 0}, {0, 0}, {96, 96}, {});
