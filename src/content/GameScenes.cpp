@@ -7,6 +7,7 @@
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
+#include "content/RelicContent.h"
 #include "content/RelicWeaponTemplates.h"
 #include "content/SpaceScene.h"
 #include "content/StandInTemplates.h"
@@ -25,6 +26,8 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterWeaponTemplates();
     RegisterRelicWeaponTemplates();
     RegisterStandInTemplates();
+    RegisterRelicAssets();
+    RegisterRelicBootyPanel();
     RegisterMiningTemplates();
     RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);

@@ -3,6 +3,7 @@
 #include "content/CanvasFitter.h"
 #include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
+#include "content/RelicContent.h"
 #include "content/SpeedControl.h"
 #include "content/StandInTemplates.h"
 #include "content/UpgradeTree.h"
@@ -158,6 +159,7 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     BuildWeaponStatistics(canvas);
+    BuildRelicRow(canvas);
     BuildStandInPanel(canvas);
     return parts;
 }
