@@ -40,16 +40,20 @@ void RegisterStandInTemplates()
 void BuildStandInPanel(GameObject& hudCanvas)
 {
     const Vector2 button{StandInPanel::maskWidth, StandInPanel::maskHeight};
-    GameObject& panel = Rect(hudCanvas, "StandInPanel", {1, 0.5f}, {-40, -40}, {button.x + 16, button.y + 16}).gameObject();
-    Image& outline = Picture(panel, "Outline", {0.5f, 0.5f}, {0, 0}, {button.x + 16, button.y + 16}, {});
-    Image& glow = Picture(panel, "LightningFlow", {0.5f, 0.5f}, {0, 0}, {button.y + 40, button.y + 40},
-                          "Sprites/UI/cdRing", Color(1, 0.86f, 0.24f, 0.9f));
-    Image& face = Picture(panel, "CallButton", {0.5f, 0.5f}, {0, 0}, button, "Sprites/UI/buttonBg");
+    const Vector2 rim{button.x + 12, button.y + 12};
+    GameObject& panel = Rect(hudCanvas, "StandInPanel", {1, 0.5f}, {-40, -40}, rim).gameObject();
+    // The rim behind the button: black while cooling down, yellow when ready.
+    Image& outline = Picture(panel, "Outline", {0.5f, 0.5f}, {0, 0}, rim, "Sprites/UI/hudPanel");
+    outline.preserveAspect = false;
+    Image& glow = Picture(panel, "LightningFlow", {0.5f, 0.5f}, {0, 12}, {150, 150}, "Sprites/UI/cdRing",
+                          Color(1, 0.86f, 0.24f, 0.9f));
+    Image& face = Picture(panel, "CallButton", {0.5f, 0.5f}, {0, 0}, button, "Sprites/UI/hudPanel");
+    face.preserveAspect = false;
     face.raycastTarget = true;
     Button& call = face.gameObject().AddComponent<Button>();
     call.targetGraphic = &face;
-    Picture(face.gameObject(), "Icon", {0.5f, 0.5f}, {0, 12}, {96, 96}, "Sprites/UI/iconReinforce");
-    Image& mask = Picture(face.gameObject(), "CdMask", {0.5f, 0.5f}, {0, 0}, button, {}, Color(0.04f, 0.05f, 0.13f, 0.7f));
+    Picture(face.gameObject(), "Icon", {0.5f, 0.5f}, {0, 14}, {100, 100}, "Sprites/UI/iconReinforce");
+    Image& mask = Picture(face.gameObject(), "CdMask", {0.5f, 0.5f}, {0, 0}, button, {}, Color(0.02f, 0.03f, 0.09f, 0.72f));
     Text& free = KeyedLabel(face.gameObject(), "LastCount", {0.5f, 0}, {0, 8}, {220, 36}, 26, Palette::text,
                             TextAnchor::MiddleCenter, "hud_standInFree");
     Image& ad = Picture(face.gameObject(), "AdIcon", {1, 0}, {-10, 10}, {44, 44}, "Sprites/UI/iconPlay", Palette::gold);

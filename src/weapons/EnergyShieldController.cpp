@@ -38,6 +38,6 @@ void EnergyShieldController::EnergyShieldWork()
 
 void EnergyShieldController::Discharge()
 {
-    timer = startTimer;
+    timer = period - startShortfall;
     rechargeEnough = false;
 }

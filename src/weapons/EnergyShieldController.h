@@ -10,7 +10,6 @@ public:
     // creation as well as here: the shield stays hidden until its relic is picked.
     static inline EnergyShieldController* instance = nullptr;
 
-    static constexpr float startTimer = 4.9f;
     static constexpr float period = 5;
 
     bool rechargeEnough = false;
@@ -21,12 +20,11 @@ public:
     // The base took a hit: a charged shield bursts. Does nothing while no shield relic is held.
     void BaseHitted();
     void EnergyShieldWork();
-    // The relic is gone: the charge is dropped and the timer is back at its start value.
+    // The relic is gone: the charge is dropped and the timer is back where a new shield starts.
     void Discharge();
 
 protected:
     int32_t RelicCount() const override;
-    float StartValue() const override { return startTimer; }
     float Period() const override { return period; }
     bool UsesHourglass() const override { return false; }
     bool Triggered() const override { return false; }

@@ -7,7 +7,6 @@
 // waves.
 class MushRoomSpawnerController final : public ComponentOf<MushRoomSpawnerController, WeaponBase> {
 public:
-    static constexpr float startTimer = 1.9f;
     static constexpr float period = 2;
 
     // Where a bomb goes for the random numbers r1, r2 in [0, 1], s in [0.8, 1.05] and range R.
@@ -17,7 +16,6 @@ public:
 
 protected:
     int32_t RelicCount() const override;
-    float StartValue() const override { return startTimer; }
     float Period() const override { return period; }
     bool ChargesOnFixedStep() const override { return true; }
     bool Triggered() const override { return true; }

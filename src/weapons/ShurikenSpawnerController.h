@@ -6,7 +6,6 @@
 // Relic weapon: throws a fan of shurikens, one per relic, at the monster in view nearest to it.
 class ShurikenSpawnerController final : public ComponentOf<ShurikenSpawnerController, WeaponBase> {
 public:
-    static constexpr float startTimer = 2.9f;
     static constexpr float period = 3;
 
     // Flight direction of shuriken `i` of a fan of `count` aimed along the unit vector `n`.
@@ -16,7 +15,6 @@ public:
 
 protected:
     int32_t RelicCount() const override;
-    float StartValue() const override { return startTimer; }
     float Period() const override { return period; }
     void Act() override { Fire(); }
 };

@@ -8,7 +8,6 @@
 // monster in view nearest to it.
 class StunedMissileLuncher final : public ComponentOf<StunedMissileLuncher, WeaponBase> {
 public:
-    static constexpr float startTimer = 2.9f;
     static constexpr float period = 3;
     // Scaled seconds between two missiles of a salvo.
     static constexpr float missileInterval = 0.1f;
@@ -22,7 +21,6 @@ public:
 
 protected:
     int32_t RelicCount() const override;
-    float StartValue() const override { return startTimer; }
     float Period() const override { return period; }
     bool ChargesOnFixedStep() const override { return true; }
     void Act() override { Fire(); }

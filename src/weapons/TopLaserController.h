@@ -6,14 +6,12 @@
 // monster per relic held.
 class TopLaserController final : public ComponentOf<TopLaserController, WeaponBase> {
 public:
-    static constexpr float startTimer = 2.9f;
     static constexpr float period = 3;
 
     void Fire();
 
 protected:
     int32_t RelicCount() const override;
-    float StartValue() const override { return startTimer; }
     float Period() const override { return period; }
     void Act() override { Fire(); }
 };

@@ -23,7 +23,7 @@ void WeaponBase::Awake()
 
 void WeaponBase::Start()
 {
-    timer = StartValue();
+    timer = Period() - startShortfall;
 }
 
 void WeaponBase::Update()

@@ -20,6 +20,9 @@ public:
 
     // Creation: copies the cool-down ring onto the weapon, empty.
     void Awake() override;
+    // A new weapon's timer stands this far short of its period, so it acts soon after it appears.
+    static constexpr float startShortfall = 0.1f;
+
     // First activation: the timer starts just short of the period.
     void Start() override;
     void Update() override;
@@ -33,8 +36,6 @@ public:
 protected:
     // The weapon's relic counter; 0 (default) keeps it idle.
     virtual int32_t RelicCount() const { return 0; }
-    // Timer value at first activation (default 0).
-    virtual float StartValue() const { return 0; }
     // Timer value to pass before the weapon may act (default 1).
     virtual float Period() const { return 1; }
     // True: charges on fixed steps; false (default): on frames.

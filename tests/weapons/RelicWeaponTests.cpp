@@ -1,5 +1,7 @@
 #include "RelicWeaponFixture.h"
 #include "battle/Base.h"
+#include "panels/MainCanvas.h"
+#include "weapons/StandInPanel.h"
 #include "weapons/EnergyShieldBullet.h"
 #include "weapons/EnergyShieldController.h"
 #include "weapons/MushRoomBomb.h"
@@ -53,7 +55,6 @@ TEST_F(RelicWeaponTest, EachRelicWeaponIsShownExactlyWhileItsRelicIsHeld)
         EXPECT_NE(weapon->weaponCDIcon.get(), nullptr) << k.relic << " has its cool-down ring";
     }
     Relics().ResetData();
-    Roster().CheckWeapons();
     for (const Kind& k : Kinds())
         EXPECT_FALSE(k.weapon()->gameObject().activeSelf()) << k.relic << " hidden after the reset";
 }
@@ -85,7 +86,7 @@ TEST_F(RelicWeaponTest, AnIdleWeaponDoesNotChargeAndAChargedOneWaitsForAMonster)
     Hold("shuriken", 1);
     runtime->Frame(frame);
     ShurikenSpawnerController& spawner = *Roster().shurikenSpawnerController;
-    EXPECT_NEAR(spawner.timer, ShurikenSpawnerController::startTimer, 0.01f);
+    EXPECT_NEAR(spawner.timer, 2.9f, 0.01f) << "starts a tenth short of its period";
     RunSeconds(2);
     EXPECT_GT(spawner.timer, ShurikenSpawnerController::period) << "charged";
     EXPECT_EQ(Live<Shuriken>(), 0u) << "no monster in view: the charged timer waits";
@@ -226,7 +227,6 @@ TEST_F(RelicWeaponTest, TheSpawnerLaysBombsNearTheEdgeAndIdleBombsLeaveWithTheRe
         EXPECT_LE(d, 1.05f * R + 1e-4f);
     }
     Relics().ResetData();
-    Roster().CheckWeapons();
     runtime->Frame(frame);
     EXPECT_EQ(Live<MushRoomBomb>(), 0u) << "the arrival's reset removes idle bombs";
 }
@@ -276,12 +276,39 @@ TEST_F(RelicWeaponTest, AShieldWithoutItsRelicNeverBurstsAndTheResetDropsItsChar
     RunSeconds(1.1f);
     ASSERT_TRUE(Shield().rechargeEnough);
     Relics().ResetData();
-    Roster().CheckWeapons();
     EXPECT_FALSE(Shield().rechargeEnough) << "the reset drops the charge";
     Shield().rechargeEnough = true;
     Base::instance->Hitted(1);
     runtime->Frame(frame);
     EXPECT_EQ(Live<EnergyShieldBullet>(), 0u) << "no relic: no burst, charged or not";
+}
+
+TEST_F(RelicWeaponTest, TheArrivalHomeTakesTheRelicWeaponsTheirBombsAndTheShieldsCharge)
+{
+    LandBare();
+    Relics().GetRelic("mushroomBomb");
+    Relics().GetRelic("energyShield");
+    EXPECT_TRUE(Roster().mushRoomSpawnerController->gameObject().activeSelf()) << "a pick shows its weapon";
+    RunSeconds(3);
+    ASSERT_GE(Live<MushRoomBomb>(), 1u);
+    ASSERT_TRUE(Shield().rechargeEnough);
+    ASSERT_NE(MainCanvas::instance, nullptr);
+    MainCanvas::instance->ShipLunchButtonClick();
+    EXPECT_FALSE(StandInPanel::instance->Shown()) << "the launch hides the reinforcement panel";
+    RunSeconds(1);
+    SpaceRoot::instance->ChildShipClick();
+    runtime->Frame(frame);
+    EXPECT_EQ(Live<MushRoomBomb>(), 0u) << "no idle bomb waits for the next landing";
+    EXPECT_FALSE(Shield().rechargeEnough);
+    for (const Kind& k : Kinds())
+        EXPECT_FALSE(k.weapon()->gameObject().activeSelf()) << k.relic;
+
+    Depart();
+    runtime->RunFrames(2, frame);
+    Place({2, 0, 0});
+    Base::instance->Hitted(1);
+    runtime->Frame(frame);
+    EXPECT_EQ(Live<EnergyShieldBullet>(), 0u) << "the next landing's hits stun nothing";
 }
 
 } // namespace

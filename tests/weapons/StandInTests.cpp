@@ -34,13 +34,11 @@ protected:
         return m;
     }
 
+    // Destroyed objects are removed at the end of each frame, so after a frame every one found is live.
     template <typename T>
     static size_t Live()
     {
-        size_t n = 0;
-        for (T* t : FindObjectsOfType<T>())
-            n += t->gameObject().IsDestroyed() ? 0 : 1;
-        return n;
+        return FindObjectsOfType<T>().size();
     }
 };
 
