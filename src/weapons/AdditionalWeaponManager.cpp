@@ -1,10 +1,10 @@
 #include "weapons/AdditionalWeaponManager.h"
 
 #include "platform/GameObject.h"
+#include "relics/RelicManager.h"
 #include "weapons/EnergyShieldController.h"
 #include "weapons/MushRoomBomb.h"
 #include "weapons/MushRoomSpawnerController.h"
-#include "weapons/RelicWeaponCounts.h"
 #include "weapons/ShurikenSpawnerController.h"
 #include "weapons/StunedMissileLuncher.h"
 #include "weapons/TopLaserController.h"
@@ -43,15 +43,15 @@ void AdditionalWeaponManager::OnDestroy()
 
 void AdditionalWeaponManager::CheckWeapons()
 {
-    ShowWhile(stunedMissileLuncher, RelicWeaponCounts::StunedMissileLuncher());
-    ShowWhile(energyShieldController, RelicWeaponCounts::EnergyShield());
-    ShowWhile(mushRoomSpawnerController, RelicWeaponCounts::MushroomBomb());
-    ShowWhile(shurikenSpawnerController, RelicWeaponCounts::Shuriken());
-    ShowWhile(topLaserController, RelicWeaponCounts::TopLaser());
-    if (RelicWeaponCounts::EnergyShield() <= 0) {
+    ShowWhile(stunedMissileLuncher, RelicManager::Held().stunedMissileLuncherCount);
+    ShowWhile(energyShieldController, RelicManager::Held().energyShieldCount);
+    ShowWhile(mushRoomSpawnerController, RelicManager::Held().mushroomBombCount);
+    ShowWhile(shurikenSpawnerController, RelicManager::Held().shurikenCount);
+    ShowWhile(topLaserController, RelicManager::Held().topLaserCount);
+    if (RelicManager::Held().energyShieldCount <= 0) {
         if (EnergyShieldController* shield = energyShieldController.get())
             shield->Discharge();
     }
-    if (RelicWeaponCounts::MushroomBomb() <= 0)
+    if (RelicManager::Held().mushroomBombCount <= 0)
         MushRoomBomb::RemoveAll();
 }

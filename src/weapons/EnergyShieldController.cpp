@@ -3,7 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 
 void EnergyShieldController::Awake()
 {
@@ -19,7 +19,7 @@ void EnergyShieldController::OnDestroy()
 
 int32_t EnergyShieldController::RelicCount() const
 {
-    return RelicWeaponCounts::EnergyShield();
+    return RelicManager::Held().energyShieldCount;
 }
 
 void EnergyShieldController::BaseHitted()

@@ -5,11 +5,11 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 
 int32_t MushRoomSpawnerController::RelicCount() const
 {
-    return RelicWeaponCounts::MushroomBomb();
+    return RelicManager::Held().mushroomBombCount;
 }
 
 Vector3 MushRoomSpawnerController::BombPlace(float r1, float r2, float s, float R)

@@ -6,12 +6,12 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 #include "weapons/Shuriken.h"
 
 int32_t ShurikenSpawnerController::RelicCount() const
 {
-    return RelicWeaponCounts::Shuriken();
+    return RelicManager::Held().shurikenCount;
 }
 
 Vector3 ShurikenSpawnerController::FanDirection(Vector3 n, int32_t i, int32_t count)
@@ -30,7 +30,7 @@ void ShurikenSpawnerController::Fire()
     Vector3 n = target->transform().position() - from;
     n.y = 0;
     n = n.normalized();
-    const int32_t count = RelicWeaponCounts::Shuriken();
+    const int32_t count = RelicManager::Held().shurikenCount;
     for (int32_t i = 0; i < count; ++i) {
         GameObject& thrown = Instantiate(*shuriken, from, Quaternion::identity());
         if (Shuriken* s = thrown.GetComponent<Shuriken>())

@@ -6,17 +6,17 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 #include "weapons/StunedMissile.h"
 
 int32_t StunedMissileLuncher::RelicCount() const
 {
-    return RelicWeaponCounts::StunedMissileLuncher();
+    return RelicManager::Held().stunedMissileLuncherCount;
 }
 
 int32_t StunedMissileLuncher::MissileCount()
 {
-    return RelicWeaponCounts::StunedMissileLuncher() + 3;
+    return RelicManager::Held().stunedMissileLuncherCount + 3;
 }
 
 Vector3 StunedMissileLuncher::AimOf(Vector3 aim, int32_t i)

@@ -6,18 +6,18 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 #include "weapons/TopLaserBullet.h"
 
 int32_t TopLaserController::RelicCount() const
 {
-    return RelicWeaponCounts::TopLaser();
+    return RelicManager::Held().topLaserCount;
 }
 
 void TopLaserController::Fire()
 {
     const GameObject* strike = Resources::LoadTemplate("Bullets/topLaserBullet");
-    const std::optional<std::vector<Monster*>> targets = MonsterManager::randomEnemiesList(RelicWeaponCounts::TopLaser());
+    const std::optional<std::vector<Monster*>> targets = MonsterManager::randomEnemiesList(RelicManager::Held().topLaserCount);
     if (!strike || !targets)
         return;
     for (Monster* m : *targets) {

@@ -6,7 +6,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
-#include "weapons/RelicWeaponCounts.h"
+#include "relics/RelicManager.h"
 #include "weapons/WeaponCDIcon.h"
 
 void WeaponBase::Awake()
@@ -40,7 +40,7 @@ void WeaponBase::FixedUpdate()
 
 float WeaponBase::ChargeRate() const
 {
-    const float hourglass = UsesHourglass() ? RelicWeaponCounts::HourglassFactor() : 1.0f;
+    const float hourglass = UsesHourglass() ? RelicManager::Held().hourGlassCDSpeedMultiplier() : 1.0f;
     return chargePerRelic * static_cast<float>(RelicCount()) * hourglass;
 }
 
