@@ -24,6 +24,7 @@
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "relics/RelicBootyPanel.h"
 #include "space/ChildShip.h"
 #include "space/LunchButton.h"
 #include "space/ShipGoButton.h"
@@ -230,6 +231,15 @@ bool AutoPlayer::HandlePanels(Scene& scene)
                         ChildShip::instance && ChildShip::instance->thisShipState == ShipState::withMotherShip;
     if (docked && SpacePanels(scene))
         return true;
+    if (const RelicBootyPanel* relics = scene.FindObjectOfType<RelicBootyPanel>(); relics && !relics->chosen()) {
+        // The relic rule: the first card once the cards stand; the close button when none came.
+        const GameObject* pick = relics->closeButton.get();
+        if (!relics->relicBootyContainerList.empty() && relics->relicBootyContainerList.front())
+            pick = &relics->relicBootyContainerList.front()->gameObject();
+        if (relics->dealt() && pick && Shown(pick->transform()))
+            pointer.ClickInterface(scene, *pick);
+        return true;
+    }
     if (const GameOverPanel* over = GameOverPanel::instance; over && Shown(over->transform())) {
         if (const GameObject* research = FindNamed(over->transform(), "ResearchButton"); research && Read(Panel::gameOver))
             pointer.ClickInterface(scene, *research);

@@ -18,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "space/MainCam.h"
+#include "weapons/EnergyShieldController.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponsManager.h"
@@ -158,6 +159,9 @@ void Base::Hitted(float _value)
         return;
     lifeCurrent -= _value;
     UpdateLifeSlider();
+    // After the damage: a charged energy shield answers the hit but does not block it.
+    if (EnergyShieldController* shield = EnergyShieldController::instance)
+        shield->BaseHitted();
     if (MainCam::instance)
         MainCam::instance->CamShake();
     if (lifeCurrent <= 0) {

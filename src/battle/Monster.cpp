@@ -17,6 +17,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "relics/RelicManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -221,6 +222,7 @@ Sequence Monster::AttackSequence()
     co_await WaitForSeconds{0.1f};
     if (Base::instance)
         Base::instance->Hitted(0.3f);
+    Hitted(RelicManager::Held().bronzeScalesDamageBackValue());
     co_await WaitForSeconds{0.2f};
     turn(0);
     co_await WaitForSeconds{0.2f};
@@ -230,8 +232,13 @@ void Monster::Hitted(float damage)
 {
     if (dead || damage == 0 || (variantReady && !Hittable()))
         return;
+    const RelicManager& relics = RelicManager::Held();
+    if (lifePercent() == 1 && relics.hammerCount >= 1) {
+        Stuned();
+        damage *= relics.hammerDamageMultiplier();
+    }
     lifeCurrent -= damage;
-    if (lifeCurrent <= 0) {
+    if (lifePercent() <= relics.anchorKillPercentValue() || lifeCurrent <= 0) {
         lifeCurrent = 0;
         Dead();
     }
@@ -308,6 +315,7 @@ void Monster::Dead()
         effects->SpawnEffect("deadBodyPieces", transform().position(), transform().rotation());
         effects->SpawnEffect("bodyBloodMark", transform().position(), transform().rotation());
     }
+    monsterValue *= RelicManager::Held().monsterValueMulplier();
     if (MonsterManager::instance)
         MonsterManager::instance->MonsterDead(transform().position(), monsterValue);
     AudioManager::PlayClips("monsterDeadBody", 0.5f);

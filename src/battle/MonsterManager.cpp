@@ -10,6 +10,7 @@
 #include "core/TimeManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
+#include "panels/DialoguePanel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -17,8 +18,10 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "relics/RelicManager.h"
 #include "space/LunchButton.h"
 #include "weapons/GunRangeManager.h"
+#include "weapons/MushRoomBomb.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,6 +250,8 @@ void MonsterManager::WaveClean()
         RobotManager::instance->SetRobotsReadyTime();
     if (GunRangeManager::instance)
         GunRangeManager::instance->HideRange();
+    if (RelicManager::OffersRelicAfterWave(waveIndex) && DialoguePanel::instance)
+        DialoguePanel::instance->StartDialoguesWithString("relic", 1);
     AddWaveDataSettlement();
     if (LunchButton::instance)
         LunchButton::instance->ShowButton();
@@ -294,6 +299,7 @@ void MonsterManager::DestroyAliveMonsters()
         Destroy(bar->gameObject());
     for (MonsterShooterBullet* glob : FindObjectsOfType<MonsterShooterBullet>())
         Destroy(glob->gameObject());
+    MushRoomBomb::RemoveAll();
 }
 
 void MonsterManager::AddWaveDataSettlement()

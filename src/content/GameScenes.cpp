@@ -7,7 +7,10 @@
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
 #include "content/MonsterTemplates.h"
+#include "content/RelicContent.h"
+#include "content/RelicWeaponTemplates.h"
 #include "content/SpaceScene.h"
+#include "content/StandInTemplates.h"
 #include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
 #include "platform/Runtime.h"
@@ -21,6 +24,10 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterEffectTemplates();
     RegisterSpaceTemplates();
     RegisterWeaponTemplates();
+    RegisterRelicWeaponTemplates();
+    RegisterStandInTemplates();
+    RegisterRelicAssets();
+    RegisterRelicBootyPanel();
     RegisterMiningTemplates();
     RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);

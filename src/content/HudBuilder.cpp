@@ -3,7 +3,9 @@
 #include "content/CanvasFitter.h"
 #include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
+#include "content/RelicContent.h"
 #include "content/SpeedControl.h"
+#include "content/StandInTemplates.h"
 #include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
@@ -157,5 +159,7 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     BuildWeaponStatistics(canvas);
+    BuildRelicRow(canvas);
+    BuildStandInPanel(canvas);
     return parts;
 }

@@ -11,6 +11,7 @@
 #include "content/DialoguePanelBuilder.h"
 #include "content/HudBuilder.h"
 #include "content/MiningTemplates.h"
+#include "content/RelicWeaponTemplates.h"
 #include "content/SceneBuilding.h"
 #include "content/SettlementPanelBuilder.h"
 #include "content/SoundPlayers.h"
@@ -169,6 +170,7 @@ void BuildBase(Scene& scene)
         manager.gunControllerPrefab = authored.GetComponent<GunController>();
     }
     PlaceWeapons(roster, manager);
+    PlaceRelicWeapons(root, weapons);
 }
 
 void BuildCamera(Scene& scene)

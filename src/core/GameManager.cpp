@@ -11,6 +11,7 @@
 #include "platform/Time.h"
 #include "space/SpaceRoot.h"
 #include "weapons/GunController.h"
+#include "weapons/StandInPanel.h"
 
 void GameManager::Awake()
 {
@@ -41,6 +42,8 @@ void GameManager::GameRoundBegin()
         MonsterManager::instance->ResetData();
     if (UpdateManager::instance)
         UpdateManager::instance->BecomeTemporaryUpgrade();
+    if (StandInPanel::instance)
+        StandInPanel::instance->ResetData();
 }
 
 void GameManager::GameOver()
@@ -55,6 +58,8 @@ void GameManager::GameOver()
     if (GameSpeedManager* speed = GameSpeedManager::instance)
         speed->thisGameSpeedState = GameSpeedState::Normal;
     Time::SetTimeScale(1);
+    if (StandInPanel::instance)
+        StandInPanel::instance->Hide();
     if (SettleMentPanel::instance)
         SettleMentPanel::instance->ShowSettleMent();
 }

@@ -7,8 +7,14 @@
 #include "panels/GameEndPanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
+#include "platform/Application.h"
+#include "platform/Input.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "relics/RelicBootyPanel.h"
 #include "space/LunchButton.h"
 #include "space/SpaceRoot.h"
+#include "weapons/StandInPanel.h"
 
 void MainCanvas::Awake()
 {
@@ -37,7 +43,22 @@ void MainCanvas::Start()
         });
     if (DialoguePanel* dialogues = DialoguePanel::instance) {
         dialogues->SetThemeEndAction("gameEnd", [dialogues] { dialogues->SpawnOnCanvas(GameEndPanel::templatePath); });
+        dialogues->SetThemeEndAction("relic", [] { SpawnRelicBooty(); });
     }
+}
+
+GameObject* MainCanvas::SpawnRelicBooty()
+{
+    const GameObject* original = Resources::LoadTemplate(RelicBootyPanel::templatePath);
+    if (!instance || !original)
+        return nullptr;
+    return &Instantiate(*original, &instance->transform());
+}
+
+void MainCanvas::Update()
+{
+    if (Application::developerMode() && Input::GetKeyDown(KeyCode::F))
+        SpawnRelicBooty();
 }
 
 void MainCanvas::OnDestroy()
@@ -74,6 +95,8 @@ void MainCanvas::ShipLunchButtonClick()
     if (!GameManager::instance || GameManager::instance->thisGameState != GameState::playing)
         return;
     GameRoundEnd();
+    if (StandInPanel::instance)
+        StandInPanel::instance->Hide();
     if (SpaceRoot::instance)
         SpaceRoot::instance->ShipLunch();
     if (LunchButton::instance)

@@ -42,4 +42,10 @@ public:
     // route alone leads home.
     void ShipLunchButtonClick();
     void ShowCoinManager();
+    // Opens a relic choice panel on the main canvas (the end of the relic talk; F in developer
+    // mode). Returns the panel, or null when there is no canvas or no template.
+    static GameObject* SpawnRelicBooty();
+
+    // F opens a relic choice, in developer mode only.
+    void Update() override;
 };

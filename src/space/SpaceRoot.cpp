@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Tweens.h"
+#include "relics/RelicManager.h"
 #include "space/ChildShip.h"
 #include "space/MainCam.h"
 #include "space/ShipGoButton.h"
@@ -148,6 +149,8 @@ void SpaceRoot::ShipBack()
         // it is in the picture after a flight as after a skip.
         cameraGlide = Tweens::Move(cam->transform(), MainCam::motherShipPos, cameraGlideSeconds);
     }
+    if (RelicManager::instance)
+        RelicManager::instance->ResetData();
     if (Base::instance)
         Base::instance->ResetBase();
 }

@@ -8,6 +8,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "relics/RelicManager.h"
 #include "weapons/WeaponDamageSlider.h"
 
 namespace {
@@ -39,7 +40,8 @@ void Bullet::FixedUpdate()
     transform().Translate(d * (Time::deltaTime() * bulletSpeed));
     if (distanceToMonster() < hitDistance) {
         Destroy(gameObject());
-        const float damage = DataManager::getCurrentValueByString("gunDamage");
+        const float damage = DataManager::getCurrentValueByString("gunDamage") *
+                           RelicManager::Held().bulletDamageMultiplier();
         target->Hitted(bulletFromPlane ? 0.25f * static_cast<float>(target->lifeMax) : damage);
         WeaponDamageSlider::Report(WeaponDamageSliderType::gun, damage);
         if (EffectManager::instance)

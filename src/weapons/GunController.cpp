@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "platform/Tweens.h"
+#include "relics/RelicManager.h"
 #include "weapons/Bullet.h"
 #include "weapons/WeaponDamageSlider.h"
 
@@ -45,7 +46,7 @@ void GunController::GetData()
 void GunController::FixedUpdate()
 {
     if (shootTimer <= shootInterval)
-        shootTimer += Time::deltaTime() * fireSpeed;
+        shootTimer += Time::deltaTime() * fireSpeed * RelicManager::Held().hourGlassCDSpeedMultiplier();
     if (WeaponDamageSlider* row = weaponDamageSlider.get(); row && shootInterval > 0)
         row->UpdateFirePercent(shootTimer / shootInterval);
     Monster* target = cloestMonster();

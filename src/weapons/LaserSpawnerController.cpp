@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "relics/RelicManager.h"
 #include "weapons/LaserBullet.h"
 
 void LaserSpawnerController::Start()
@@ -23,7 +24,7 @@ void LaserSpawnerController::GetData()
 void LaserSpawnerController::FixedUpdate()
 {
     if (timer <= fireThreshold)
-        timer += Time::deltaTime() * weaponSpeed;
+        timer += Time::deltaTime() * weaponSpeed * RelicManager::Held().hourGlassCDSpeedMultiplier();
     if (MonsterManager::InMiningTime())
         return;
     if (MonsterManager::AnyMonsterInView() && timer > fireThreshold) {

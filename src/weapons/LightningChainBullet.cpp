@@ -8,6 +8,7 @@
 #include "platform/LineRenderer.h"
 #include "platform/Scene.h"
 #include "platform/Transform.h"
+#include "relics/RelicManager.h"
 #include "weapons/WeaponDamageSlider.h"
 
 void LightningChainBullet::Start()
@@ -21,7 +22,8 @@ void LightningChainBullet::Start()
     const std::vector<Monster*> links = MonsterManager::ChainFrom(Vector3::zero(), n);
     for (Monster* m : links) {
         chain.emplace_back(m);
-        const float damage = DataManager::getCurrentValueByString("teslaTowerDamage");
+        const float damage = DataManager::getCurrentValueByString("teslaTowerDamage") *
+                           RelicManager::Held().electricDamageMultiplier();
         m->Hitted(damage);
         m->Stuned();
         if (EffectManager::instance)

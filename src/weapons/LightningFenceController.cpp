@@ -8,6 +8,7 @@
 #include "platform/Mathf.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "relics/RelicManager.h"
 #include "weapons/WeaponDamageSlider.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ void LightningFenceController::UpdateLightningLine()
 void LightningFenceController::FixedUpdate()
 {
     if (timer <= fireThreshold)
-        timer += Time::deltaTime() * fireSpeed;
+        timer += Time::deltaTime() * fireSpeed * RelicManager::Held().hourGlassCDSpeedMultiplier();
     if (WeaponDamageSlider* row = weaponDamageSlider.get())
         row->UpdateFirePercent(2 * timer);
     if (MonsterManager::InMiningTime() || timer <= fireThreshold)
@@ -79,7 +80,8 @@ void LightningFenceController::FixedUpdate()
 
 void LightningFenceController::Strike()
 {
-    const float base = DataManager::getCurrentValueByString("lightningDamage");
+    const float base = DataManager::getCurrentValueByString("lightningDamage") *
+                       RelicManager::Held().electricDamageMultiplier();
     for (Monster* m : MonsterManager::monstersInRangeAAndB(rangeInside(), rangeOutSide())) {
         m->Hitted(base);
         m->Slowed();

@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "relics/RelicManager.h"
 #include "weapons/WeaponDamageSlider.h"
 
 void MissileLuncherController::Start()
@@ -50,7 +51,7 @@ void MissileLuncherController::SwitchOffWeapon()
 void MissileLuncherController::Update()
 {
     if (timer <= fireThreshold)
-        timer += Time::deltaTime() * fireSpeed;
+        timer += Time::deltaTime() * fireSpeed * RelicManager::Held().hourGlassCDSpeedMultiplier();
     if (WeaponDamageSlider* row = weaponDamageSlider.get())
         row->UpdateFirePercent(timer * 0.5f);
     if (!MonsterManager::InMiningTime() && MonsterManager::AnyMonsterInView() && timer > fireThreshold) {

@@ -8,6 +8,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "relics/RelicManager.h"
 
 void TeslaTowerController::Start()
 {
@@ -22,7 +23,7 @@ void TeslaTowerController::GetData()
 void TeslaTowerController::FixedUpdate()
 {
     if (timer <= fireThreshold)
-        timer += Time::deltaTime() * weaponSpeed;
+        timer += Time::deltaTime() * weaponSpeed * RelicManager::Held().hourGlassCDSpeedMultiplier();
     if (MonsterManager::InMiningTime() || timer <= fireThreshold)
         return;
     timer = 0;

@@ -1,0 +1,11 @@
+#pragma once
+
+class GameObject;
+
+// The relic data assets: one per relic kind in "RelicSOs/<name>", each with its picture
+// "Sprites/Relics/<name>".
+void RegisterRelicAssets();
+// The choice panel's template "Prefab/UI/RelicBootyPanel_prefab".
+void RegisterRelicBootyPanel();
+// The relic manager with its icon row on the HUD canvas, at the bottom left.
+void BuildRelicRow(GameObject& hudCanvas);

@@ -1,0 +1,67 @@
+#include "weapons/WeaponBase.h"
+
+#include "battle/MonsterManager.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/Transform.h"
+#include "relics/RelicManager.h"
+#include "weapons/WeaponCDIcon.h"
+
+void WeaponBase::Awake()
+{
+    const GameObject* ring = Resources::LoadTemplate("Prefab/WeaponCDPercentCircleIcon");
+    if (!ring)
+        return;
+    GameObject& copy = Instantiate(*ring, &transform());
+    copy.transform().SetPosition(transform().position());
+    weaponCDIcon = copy.GetComponent<WeaponCDIcon>();
+    if (WeaponCDIcon* icon = weaponCDIcon.get())
+        icon->SetCDCircle(0);
+}
+
+void WeaponBase::Start()
+{
+    timer = Period() - startShortfall;
+}
+
+void WeaponBase::Update()
+{
+    if (!ChargesOnFixedStep())
+        Charge(Time::deltaTime());
+}
+
+void WeaponBase::FixedUpdate()
+{
+    if (ChargesOnFixedStep())
+        Charge(Time::deltaTime());
+}
+
+float WeaponBase::ChargeRate() const
+{
+    const float hourglass = UsesHourglass() ? RelicManager::Held().hourGlassCDSpeedMultiplier() : 1.0f;
+    return chargePerRelic * static_cast<float>(RelicCount()) * hourglass;
+}
+
+bool WeaponBase::Triggered() const
+{
+    return MonsterManager::AnyMonsterInView();
+}
+
+void WeaponBase::Charge(float dt)
+{
+    if (RelicCount() <= 0)
+        return;
+    const float period = Period();
+    if (WeaponCDIcon* icon = weaponCDIcon.get())
+        icon->SetCDCircle(timer / period);
+    const bool full = StopsAbovePeriod() ? timer > period : timer >= period;
+    if (!full)
+        timer += dt * ChargeRate();
+    Charged(full);
+    if (timer > period && Triggered()) {
+        timer = 0;
+        Act();
+    }
+}
