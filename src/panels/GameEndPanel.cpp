@@ -39,7 +39,7 @@ Sequence GameEndPanel::FadeIn()
 {
     if (bgImage)
         Tweens::Color(*bgImage, deepBlueColor, fadeSeconds);
-    co_await WaitForSeconds(fadeSeconds);
+    co_await WaitForSeconds{fadeSeconds};
     for (const Handle<Text>& text : texts)
         if (text)
             Tweens::Color(*text, Color::White(), textSeconds);
