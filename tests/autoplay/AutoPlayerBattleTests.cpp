@@ -11,6 +11,7 @@
 #include "weapons/StandInPanel.h"
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct RelicCase {
     std::vector<std::string> dealt;
     std::string picked;
 };
+
+void PrintTo(const RelicCase& c, std::ostream* os) { *os << c.label; }
 
 class AutoPlayerRelicTest : public AutoPlayerFixture, public ::testing::WithParamInterface<RelicCase> {};
 
@@ -67,6 +70,8 @@ struct CallCase {
     // Calls expected: the free one and the advert one, or none.
     int32_t calls;
 };
+
+void PrintTo(const CallCase& c, std::ostream* os) { *os << c.label; }
 
 class AutoPlayerCallTest : public AutoPlayerFixture, public ::testing::WithParamInterface<CallCase> {};
 
