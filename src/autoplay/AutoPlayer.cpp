@@ -1,5 +1,6 @@
 #include "autoplay/AutoPlayer.h"
 
+#include "autoplay/RelicChoice.h"
 #include "autoplay/UpgradeChoice.h"
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
@@ -25,10 +26,12 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "relics/RelicBootyPanel.h"
+#include "relics/RelicManager.h"
 #include "space/ChildShip.h"
 #include "space/LunchButton.h"
 #include "space/ShipGoButton.h"
 #include "space/SpaceRoot.h"
+#include "weapons/StandInPanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -104,6 +107,7 @@ void AutoPlayer::Frame(Scene& scene)
     if (releasing)
         return;
     ConfirmPurchase();
+    ConfirmRelic();
     // A player looks and decides a few times a second, not on every frame.
     if (clock - lastThought < thinkSeconds)
         return;
@@ -161,6 +165,15 @@ void AutoPlayer::ConfirmPurchase()
     else
         givenUp.insert(pendingKey);
     pendingKey.clear();
+}
+
+void AutoPlayer::ConfirmRelic()
+{
+    if (pendingRelic.empty())
+        return;
+    if (RelicManager::Held().CountOf(pendingRelic) > pendingRelicCount)
+        voyageLog.Relic(pendingRelic);
+    pendingRelic.clear();
 }
 
 void AutoPlayer::Act(Scene& scene)
@@ -231,15 +244,8 @@ bool AutoPlayer::HandlePanels(Scene& scene)
                         ChildShip::instance && ChildShip::instance->thisShipState == ShipState::withMotherShip;
     if (docked && SpacePanels(scene))
         return true;
-    if (const RelicBootyPanel* relics = scene.FindObjectOfType<RelicBootyPanel>(); relics && !relics->chosen()) {
-        // The relic rule: the first card once the cards stand; the close button when none came.
-        const GameObject* pick = relics->closeButton.get();
-        if (!relics->relicBootyContainerList.empty() && relics->relicBootyContainerList.front())
-            pick = &relics->relicBootyContainerList.front()->gameObject();
-        if (relics->dealt() && pick && Shown(pick->transform()))
-            pointer.ClickInterface(scene, *pick);
+    if (ChooseRelic(scene))
         return true;
-    }
     if (const GameOverPanel* over = GameOverPanel::instance; over && Shown(over->transform())) {
         if (const GameObject* research = FindNamed(over->transform(), "ResearchButton"); research && Read(Panel::gameOver))
             pointer.ClickInterface(scene, *research);
@@ -259,6 +265,24 @@ bool AutoPlayer::HandlePanels(Scene& scene)
     settlementSince = clock;
     panelRead = Panel::none;
     return false;
+}
+
+bool AutoPlayer::ChooseRelic(Scene& scene)
+{
+    const RelicBootyPanel* relics = scene.FindObjectOfType<RelicBootyPanel>();
+    if (!relics || relics->chosen())
+        return false;
+    std::vector<std::string> dealt;
+    for (const Handle<RelicBootyContainer>& card : relics->relicBootyContainerList)
+        dealt.push_back(card ? card->relicName : std::string());
+    const int best = RelicChoice::Best(dealt);
+    const GameObject* pick = best >= 0 ? &relics->relicBootyContainerList[best]->gameObject() : relics->closeButton.get();
+    // The cards are pressed once they stand at full size, as a person would.
+    if (relics->dealt() && pick && Shown(pick->transform()) && pointer.ClickInterface(scene, *pick) && best >= 0) {
+        pendingRelic = dealt[best];
+        pendingRelicCount = RelicManager::Held().CountOf(pendingRelic);
+    }
+    return true;
 }
 
 bool AutoPlayer::Read(Panel panel)
@@ -300,6 +324,8 @@ void AutoPlayer::Landed(Scene& scene)
         pointer.PressKey(KeyCode::Tab);
         return;
     }
+    if (CallReinforcement(scene))
+        return;
     const Base* base = Base::instance;
     const bool danger = base && base->lifeCurrent < dangerShare * base->lifeMax;
     const bool home = wavesPerLanding > 0 && (danger || WavesCleared() >= wavesPerLanding);
@@ -309,6 +335,19 @@ void AutoPlayer::Landed(Scene& scene)
         if (pointer.ClickInterface(scene, launch->gameObject()))
             return;
     Shop(scene, false);
+}
+
+bool AutoPlayer::CallReinforcement(Scene& scene)
+{
+    const Base* base = Base::instance;
+    const StandInPanel* call = StandInPanel::instance;
+    // Waiting for the full gauge spaces the two calls out: the second one is not spent while
+    // the squadron of the first is still fighting.
+    if (!base || !call || !call->Shown() || call->timer < 1 || base->lifeCurrent >= callShare * base->lifeMax ||
+        MonsterManager::InMiningTime() || !MonsterManager::AnyMonsterInView())
+        return false;
+    const GameObject* button = FindNamed(call->transform(), "CallButton");
+    return button && pointer.ClickInterface(scene, *button);
 }
 
 bool AutoPlayer::Shop(Scene& scene, bool permanent)

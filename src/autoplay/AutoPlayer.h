@@ -21,21 +21,26 @@ class Scene;
 //  - at the mother ship buys the most useful affordable permanent upgrade (UpgradeChoice)
 //    until none is left, then departs; watches a flight for watchFlightSeconds and then skips it
 //    with a click on the ship;
-//  - during a landing sets the speed to x4, buys the most useful affordable upgrade with gold
-//    whenever there is one, and launches home after a cleared wave when the base is in danger
+//  - during a landing sets the speed to x4, presses the reinforcement call when the base is in
+//    danger (life below callShare of its maximum) during a wave with monsters in view and the
+//    call's gauge full (the free call, then the advert one), buys the most useful affordable
+//    upgrade with gold whenever there is one, and launches home after a cleared wave when the base is in danger
 //    (life below dangerShare of its maximum) or after wavesPerLanding cleared waves (unless it
 //    was told never to launch);
+//  - on a relic choice presses the card RelicChoice prefers (the close button when none came);
 //  - after a defeat closes the settlement and takes the game-over panel's way home; after the
 //    end of a play-through brings in the game-end buttons and starts a new play-through.
-// It keeps a VoyageLog of the landings and of every purchase the catalogue confirms. The scene
+// It keeps a VoyageLog of the landings, of every purchase the catalogue confirms and of every
+// relic the inventory confirms. The scene
 // may be reloaded under it: it holds no pointer into the scene from one frame to the next, only
-// the key of the purchase it waits to see confirmed.
+// the key of the purchase and the name of the relic it waits to see confirmed.
 class AutoPlayer {
 public:
     static constexpr float readSeconds = 1.5f;
     static constexpr float watchFlightSeconds = 3;
     static constexpr int defaultWavesPerLanding = 5;
     static constexpr float dangerShare = 0.5f;
+    static constexpr float callShare = 0.4f;
     // A tree visit gives up on a node it could not reach or buy after this long.
     static constexpr float reachSeconds = 2;
     // The settlement is closed once its rows have stood still this long.
@@ -67,11 +72,16 @@ private:
     bool Read(Panel panel);
     void InSpace(Scene& scene);
     void Landed(Scene& scene);
+    // Presses the reinforcement call when the base needs it; true when it pressed.
+    bool CallReinforcement(Scene& scene);
+    // Presses the preferred card of an open relic choice; true while one is open.
+    bool ChooseRelic(Scene& scene);
     // A visit to the tree: opens it, buys what the policy picks, closes it. True while busy.
     bool Shop(Scene& scene, bool permanent);
     void OpenTree(Scene& scene);
     void CloseTree(Scene& scene);
     void ConfirmPurchase();
+    void ConfirmRelic();
     bool Waited(float seconds) const { return clock - since >= seconds; }
     void Restart() { since = clock; }
 
@@ -98,6 +108,9 @@ private:
     bool pendingWithDiamonds = false;
     int32_t pendingLevel = 0;
     bool pendingUnlocked = false;
+    // The relic whose card was pressed, and its count before the press.
+    std::string pendingRelic;
+    int32_t pendingRelicCount = 0;
     // The settlement's rows and since when their number stands.
     size_t settlementRows = 0;
     float settlementSince = 0;

@@ -48,12 +48,13 @@ std::string Object(const Map& values)
     return out + "}";
 }
 
-std::string Listing(const std::map<std::string, int>& counts)
+// "3 (gunDamage x2, gunSpeed x1)", or "0".
+std::string Counted(const std::map<std::string, int>& counts)
 {
     std::string out;
     for (const auto& [key, count] : counts)
         out += (out.empty() ? "" : ", ") + key + " x" + std::to_string(count);
-    return out;
+    return std::to_string(Sum(counts)) + (out.empty() ? "" : " (" + out + ")");
 }
 
 }
@@ -76,6 +77,12 @@ void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::strin
     open = false;
 }
 
+void VoyageLog::Relic(const std::string& relicName)
+{
+    if (open)
+        ++landings.back().relics[relicName];
+}
+
 void VoyageLog::Purchase(const std::string& key, bool withDiamonds)
 {
     ++(withDiamonds ? diamondPurchases : goldPurchases)[key];
@@ -90,11 +97,10 @@ std::vector<std::string> VoyageLog::SummaryLines() const
     long gold = 0, diamonds = 0;
     for (size_t i = 0; i < landings.size(); ++i) {
         const Landing& l = landings[i];
-        const int bought = Sum(l.purchases);
         lines.push_back("landing " + std::to_string(i + 1) + ": waves cleared " + std::to_string(l.waves) +
                         ", gold earned " + std::to_string(l.gold) + ", diamonds carried home " +
-                        std::to_string(l.diamonds) + ", purchases " + std::to_string(bought) +
-                        (bought ? " (" + Listing(l.purchases) + ")" : "") + ", end: " + l.cause);
+                        std::to_string(l.diamonds) + ", purchases " + Counted(l.purchases) + ", relics " +
+                        Counted(l.relics) + ", end: " + l.cause);
         waves += l.waves;
         gold += l.gold;
         diamonds += l.diamonds;
@@ -116,7 +122,8 @@ std::string VoyageLog::Json() const
         const Landing& l = landings[i];
         out += std::string(i ? "," : "") + "\n    {\"waves\": " + std::to_string(l.waves) +
                ", \"gold\": " + std::to_string(l.gold) + ", \"diamonds\": " + std::to_string(l.diamonds) +
-               ", \"cause\": " + Quoted(l.cause) + ", \"purchases\": " + Object(l.purchases) + "}";
+               ", \"cause\": " + Quoted(l.cause) + ", \"purchases\": " + Object(l.purchases) +
+               ", \"relics\": " + Object(l.relics) + "}";
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);

@@ -19,6 +19,8 @@ public:
         std::string cause = "unfinished";
         // Bought with gold during the landing, by catalogue key.
         std::map<std::string, int> purchases;
+        // Relics picked during the landing, by relic name.
+        std::map<std::string, int> relics;
     };
 
     std::vector<Landing> landings;
@@ -35,6 +37,8 @@ public:
     bool landingOpen() const { return open; }
     // A purchase confirmed by the catalogue; with gold it also counts for the open landing.
     void Purchase(const std::string& key, bool withDiamonds);
+    // A relic the inventory confirms; it counts for the open landing.
+    void Relic(const std::string& relicName);
 
     // One line per landing, then the total.
     std::vector<std::string> SummaryLines() const;
