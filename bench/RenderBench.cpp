@@ -75,6 +75,6 @@ void BM_DrawFrame(benchmark::State& state)
     state.counters["drawCalls"] = target.stats().drawCalls;
     state.counters["drawn"] = target.stats().worldObjects;
 }
-BENCHMARK(BM_DrawFrame)->Args({2000, 200})->Args({5000, 200})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawFrame)->Args({0, 200})->Args({2000, 200})->Args({5000, 200})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }

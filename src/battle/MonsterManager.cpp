@@ -387,6 +387,16 @@ const MonsterQueryIndex& MonsterManager::Snapshot()
 
 bool MonsterManager::AnyMonsterInView()
 {
+    if (!Time::InFixedStep()) {
+        // Asked every frame by each launcher: a scan that stops at the first one beats a snapshot.
+        const float range = DataManager::gunRangeValueCurrent();
+        for (const Handle<Monster>& h : liveMonsters) {
+            const Monster* m = h.get();
+            if (m && m->avaliable && m->transform().position().magnitude() < range)
+                return true;
+        }
+        return false;
+    }
     const MonsterQueryIndex& index = Snapshot();
     for (uint32_t i = 0; i < index.entries().size(); ++i) {
         if (index.InView(i))

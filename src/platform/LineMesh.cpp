@@ -26,12 +26,19 @@ struct StripPoint {
 
 class StripBuilder {
 public:
-    StripBuilder(float feather_, Mesh& mesh_) : feather(feather_), mesh(mesh_) {}
+    StripBuilder(float feather_, bool ramped_, Mesh& mesh_) : feather(feather_), ramped(ramped_), mesh(mesh_) {}
 
     // Four vertices across the strip at p: outer left, left, right, outer right. `offset` is the
-    // direction of the left edge, already lengthened by the miter factor.
+    // direction of the left edge, already lengthened by the miter factor. Ramped: the two outer
+    // ones, with the ramp texture's coordinates.
     int Section(const StripPoint& p, Vector2 offset)
     {
+        if (ramped) {
+            const float v = LineMesh::RampRow(p.halfWidth, feather);
+            int first = mesh.AddVertex(p.position + offset * (p.halfWidth + feather), p.color, {0, v});
+            mesh.AddVertex(p.position - offset * (p.halfWidth + feather), p.color, {1, v});
+            return first;
+        }
         Color clear = p.color.WithAlpha(0);
         int first = mesh.AddVertex(p.position + offset * (p.halfWidth + feather), clear);
         mesh.AddVertex(p.position + offset * p.halfWidth, p.color);
@@ -42,6 +49,10 @@ public:
 
     void Connect(int a, int b)
     {
+        if (ramped) {
+            mesh.AddQuad(a, a + 1, b + 1, b);
+            return;
+        }
         for (int k = 0; k < 3; ++k)
             mesh.AddQuad(a + k, a + k + 1, b + k + 1, b + k);
     }
@@ -54,11 +65,20 @@ public:
         float sweep = std::atan2(Cross(from, to), Vector2::Dot(from, to));
         int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (Mathf::PI / 8))));
         Color clear = p.color.WithAlpha(0);
-        int centre = mesh.AddVertex(p.position, p.color);
+        // Ramped, the fan runs from the strip's middle (u 0.5) to its outer edge (u 0).
+        const float v = LineMesh::RampRow(p.halfWidth, feather);
+        int centre = mesh.AddVertex(p.position, p.color, {0.5f, v});
         int prevInner = -1, prevOuter = -1;
         for (int i = 0; i <= steps; ++i) {
             float a = a0 + sweep * static_cast<float>(i) / static_cast<float>(steps);
             Vector2 dir{std::cos(a), std::sin(a)};
+            if (ramped) {
+                int rim = mesh.AddVertex(p.position + dir * (p.halfWidth + feather), p.color, {0, v});
+                if (prevOuter >= 0)
+                    mesh.AddTriangle(centre, prevOuter, rim);
+                prevOuter = rim;
+                continue;
+            }
             int inner = mesh.AddVertex(p.position + dir * p.halfWidth, p.color);
             int outer = mesh.AddVertex(p.position + dir * (p.halfWidth + feather), clear);
             if (prevInner >= 0) {
@@ -72,12 +92,55 @@ public:
 
 private:
     float feather;
+    bool ramped;
     Mesh& mesh;
 };
+
+void BuildStrip(const std::vector<LinePoint>& input, bool loop, float feather, bool ramped, Mesh& out);
 
 }
 
 void LineMesh::Build(const std::vector<LinePoint>& input, bool loop, float feather, Mesh& out)
+{
+    BuildStrip(input, loop, feather, false, out);
+}
+
+void LineMesh::BuildRamped(const std::vector<LinePoint>& input, bool loop, float feather, Mesh& out)
+{
+    BuildStrip(input, loop, feather, true, out);
+}
+
+float LineMesh::RampRow(float halfWidth, float feather)
+{
+    // The feather's share of the whole width, 0 .. 0.5 (0.5: a hairline, all soft edge).
+    const float total = 2 * (halfWidth + feather);
+    const float share = total > 0 ? feather / total : 0.5f;
+    const int row = std::clamp(static_cast<int>(share * 2 * rampSize), 0, rampSize - 1);
+    return (static_cast<float>(row) + 0.5f) / rampSize;
+}
+
+uint8_t LineMesh::RampAlpha(int x, int y)
+{
+    const float share = (static_cast<float>(y) + 0.5f) / (2 * rampSize);
+    const float u = (static_cast<float>(x) + 0.5f) / rampSize;
+    const float a = std::clamp(std::min(u, 1 - u) / share, 0.0f, 1.0f);
+    return static_cast<uint8_t>(a * 255 + 0.5f);
+}
+
+float LineMesh::RampCoverage(Vector2 uv)
+{
+    const int row = std::clamp(static_cast<int>(uv.y * rampSize), 0, rampSize - 1);
+    // Linear filtering between texel centres, clamped at the edges.
+    const float t = std::clamp(uv.x * rampSize - 0.5f, 0.0f, static_cast<float>(rampSize - 1));
+    const int x0 = static_cast<int>(t);
+    const int x1 = std::min(x0 + 1, rampSize - 1);
+    const float f = t - static_cast<float>(x0);
+    return (RampAlpha(x0, row) * (1 - f) + RampAlpha(x1, row) * f) / 255.0f;
+}
+
+namespace {
+
+void BuildStrip(const std::vector<LinePoint>& input, bool loop, float feather, bool ramped, Mesh& out)
 {
     feather = std::max(feather, 0.0f);
     // Drop repeated points (they have no direction) and widths below a pixel become fainter
@@ -118,7 +181,7 @@ void LineMesh::Build(const std::vector<LinePoint>& input, bool loop, float feath
     const size_t segments = loop ? n : n - 1;
     auto direction = [&](size_t s) { return (pts[(s + 1) % n].position - pts[s].position).normalized(); };
 
-    StripBuilder strip(feather, out);
+    StripBuilder strip(feather, ramped, out);
     int previous = -1;
     for (size_t i = 0; i <= segments; ++i) {
         bool closingPoint = loop && i == segments;
@@ -138,7 +201,7 @@ void LineMesh::Build(const std::vector<LinePoint>& input, bool loop, float feath
         Vector2 nIn = Perpendicular(dIn), nOut = Perpendicular(dOut);
         Vector2 miter = (nIn + nOut).normalized();
         float cosHalf = Vector2::Dot(miter, nIn);
-        if (cosHalf > 1.0f / miterLimit) {
+        if (cosHalf > 1.0f / LineMesh::miterLimit) {
             int s = strip.Section(p, miter * (1.0f / cosHalf));
             if (previous >= 0)
                 strip.Connect(previous, s);
@@ -158,4 +221,6 @@ void LineMesh::Build(const std::vector<LinePoint>& input, bool loop, float feath
         strip.RoundJoin(p, outerIn, outerOut);
         previous = strip.Section(p, nOut);
     }
+}
+
 }

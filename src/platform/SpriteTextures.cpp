@@ -1,5 +1,6 @@
 #include "platform/SpriteTextures.h"
 
+#include "platform/LineMesh.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 
@@ -87,6 +88,14 @@ SDL_Surface* MakeSoftDot()
     });
 }
 
+SDL_Surface* MakeLineRamp()
+{
+    return MakeSurface(LineMesh::rampSize, [](int x, int y, uint8_t* px) {
+        px[0] = px[1] = px[2] = 255;
+        px[3] = LineMesh::RampAlpha(x, y);
+    });
+}
+
 SDL_Surface* MakeChecker()
 {
     return MakeSurface(4, [](int x, int y, uint8_t* px) {
@@ -104,6 +113,7 @@ SpriteTextures::SpriteTextures(SDL_Renderer* renderer_)
     : renderer(renderer_), atlas(renderer_), generation(nextGeneration++)
 {
     softDot = MakeTexture(renderer, MakeSoftDot(), SDL_ScaleModeLinear);
+    lineRamp = MakeTexture(renderer, MakeLineRamp(), SDL_ScaleModeLinear);
     checker = MakeTexture(renderer, MakeChecker(), SDL_ScaleModeNearest);
 }
 
@@ -124,6 +134,8 @@ SpriteTextures::~SpriteTextures()
         SDL_DestroyTexture(t);
     if (softDot)
         SDL_DestroyTexture(softDot);
+    if (lineRamp)
+        SDL_DestroyTexture(lineRamp);
     if (checker)
         SDL_DestroyTexture(checker);
 }

@@ -43,6 +43,8 @@ public:
     SpriteImage Get(const Sprite& sprite, float pixels);
     // A white dot with a soft edge (particles without a sprite).
     SpriteImage SoftDot() const { return {softDot, {0, 0}, {1, 1}, SpriteOutline()}; }
+    // White with the soft edges of lines in its alpha (LineMesh::RampAlpha).
+    SpriteImage LineRamp() const { return {lineRamp, {0, 0}, {1, 1}, SpriteOutline()}; }
     SpriteImage Checker() const { return {checker, {0, 0}, {1, 1}, SpriteOutline()}; }
     // The longer texture side a sprite needs when shown `wide` x `high` pixels (its x and y extent).
     static float NeededSide(const Sprite& sprite, float wide, float high);
@@ -61,6 +63,7 @@ private:
     long generation;
     long frame = 0;
     SDL_Texture* softDot = nullptr;
+    SDL_Texture* lineRamp = nullptr;
     SDL_Texture* checker = nullptr;
     std::vector<std::weak_ptr<Entry>> entries;
     std::vector<SDL_Texture*> retired;

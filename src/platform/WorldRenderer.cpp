@@ -163,10 +163,11 @@ void WorldRenderer::DrawLine(const LineRenderer& line, const CameraView& view)
         linePoints.push_back({Flat(view.WorldToScreen(worldPoints[i])), width * ppu, Color::Lerp(line.startColor, line.endColor, f)});
     }
     mesh.Clear();
-    LineMesh::Build(linePoints, line.loop, lineFeather, mesh);
+    // One quad a segment, the soft edges from the ramp texture.
+    LineMesh::BuildRamped(linePoints, line.loop, lineFeather, mesh);
     if (mesh.indices.empty())
         return;
-    batch.SetTexture(nullptr);
+    batch.SetTexture(textures.LineRamp().texture);
     batch.AddMesh(mesh);
     ++drawn;
 }

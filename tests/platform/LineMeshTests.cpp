@@ -37,8 +37,9 @@ float DistanceToPolyline(Vector2 p, const std::vector<Vector2>& line, bool loop)
     return best;
 }
 
-// The alpha the triangles give a point, or -1 when no triangle covers it.
-float CoverageAt(const Mesh& mesh, Vector2 p)
+// The alpha the triangles give a point, or -1 when no triangle covers it; a ramped strip's alpha
+// is its colour's times the ramp texture's at the point's texture coordinates.
+float CoverageAt(const Mesh& mesh, Vector2 p, bool ramped = false)
 {
     float best = -1;
     for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
@@ -54,17 +55,20 @@ float CoverageAt(const Mesh& mesh, Vector2 p)
         float u = 1 - v - w;
         if (u < -1e-4f || v < -1e-4f || w < -1e-4f)
             continue;
-        best = std::max(best, u * a.color.a + v * b.color.a + w * c.color.a);
+        float alpha = u * a.color.a + v * b.color.a + w * c.color.a;
+        if (ramped)
+            alpha *= LineMesh::RampCoverage(a.uv * u + b.uv * v + c.uv * w);
+        best = std::max(best, alpha);
     }
     return best;
 }
 
 // Total alpha across a horizontal strip at x, from summing the coverage every 0.01 pixels.
-float CrossSection(const Mesh& mesh, float x, float from, float to)
+float CrossSection(const Mesh& mesh, float x, float from, float to, bool ramped = false)
 {
     float sum = 0;
     for (float y = from; y <= to; y += 0.01f)
-        sum += std::max(0.0f, CoverageAt(mesh, {x, y})) * 0.01f;
+        sum += std::max(0.0f, CoverageAt(mesh, {x, y}, ramped)) * 0.01f;
     return sum;
 }
 
@@ -161,6 +165,57 @@ TEST(LineMesh, DegenerateInputMakesNothingAndNeverBadIndices)
             EXPECT_TRUE(mesh.indices.empty()) << "case " << i;
         }
     }
+}
+
+// The ramped strip is the same picture: the same outline, the same alpha across it (to the
+// texture's resolution), solid along the centre of every shape, with a third of the triangles.
+TEST(LineMesh, TheRampedStripDrawsTheSameLineWithFewerTriangles)
+{
+    for (float width : {0.5f, 1.0f, 2.0f, 7.0f, 24.0f}) {
+        Mesh soft, ramped;
+        LineMesh::Build(Polyline({{0, 0}, {50, 0}, {100, 0}}, width), false, feather, soft);
+        LineMesh::BuildRamped(Polyline({{0, 0}, {50, 0}, {100, 0}}, width), false, feather, ramped);
+        EXPECT_EQ(ramped.indices.size() * 3, soft.indices.size()) << width;
+        float reach = std::max(width, feather) * 0.5f + feather * 0.5f;
+        for (const MeshVertex& v : ramped.vertices)
+            EXPECT_NEAR(std::fabs(v.position.y), reach, 1e-4f) << width;
+        EXPECT_NEAR(CrossSection(ramped, 50, -reach - 1, reach + 1, true), width, 0.05f + 0.02f * width) << width;
+        for (float y = -reach; y <= reach; y += 0.25f)
+            EXPECT_NEAR(CoverageAt(ramped, {30, y}, true), CoverageAt(soft, {30, y}), 0.3f) << width << " at " << y;
+    }
+    const std::vector<std::vector<Vector2>> shapes = {
+        {{0, 0}, {50, 0}, {50, 50}}, {{0, 0}, {40, 6}, {0, 12}, {40, 18}}, {{0, 0}, {50, 0}, {0, 0.5f}}};
+    for (const std::vector<Vector2>& shape : shapes) {
+        Mesh ramped;
+        LineMesh::BuildRamped(Polyline(shape, 8), false, feather, ramped);
+        for (int index : ramped.indices)
+            ASSERT_TRUE(index >= 0 && index < static_cast<int>(ramped.vertices.size()));
+        for (size_t s = 0; s + 1 < shape.size(); ++s) {
+            for (float t = 0.02f; t < 0.99f; t += 0.06f)
+                EXPECT_GT(CoverageAt(ramped, shape[s] + (shape[s + 1] - shape[s]) * t, true), 0.99f) << s << " at " << t;
+        }
+    }
+}
+
+// Row y holds the profile of a strip whose soft edges take (y + 0.5) / 128 of its width each:
+// symmetric, rising from the edges, and solid from that far in.
+TEST(LineMesh, TheRampTextureRowsHoldTheSoftEdgeOfEveryShare)
+{
+    const int n = LineMesh::rampSize;
+    for (int y = 0; y < n; ++y) {
+        int soft = 0;
+        for (int x = 0; x < n; ++x) {
+            EXPECT_EQ(LineMesh::RampAlpha(x, y), LineMesh::RampAlpha(n - 1 - x, y)) << x << ", " << y;
+            if (x > 0 && x < n / 2) {
+                EXPECT_GE(LineMesh::RampAlpha(x, y), LineMesh::RampAlpha(x - 1, y)) << x << ", " << y;
+            }
+            soft += x < n / 2 && LineMesh::RampAlpha(x, y) < 250;
+        }
+        const float share = (static_cast<float>(y) + 0.5f) / (2 * n);
+        EXPECT_NEAR(soft, share * n, 1.0f) << y;
+    }
+    EXPECT_FLOAT_EQ(LineMesh::RampRow(0, 1), (LineMesh::rampSize - 0.5f) / LineMesh::rampSize) << "a hairline";
+    EXPECT_FLOAT_EQ(LineMesh::RampRow(1000, 1), 0.5f / LineMesh::rampSize);
 }
 
 }
