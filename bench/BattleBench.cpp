@@ -1,5 +1,7 @@
 #include "DrawnFrame.h"
 #include "battle/Base.h"
+#include "battle/DamageValueText.h"
+#include "battle/EffectAnimation.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "content/DevArsenal.h"
@@ -84,6 +86,8 @@ void ReportAndReset(benchmark::State& state)
     state.counters["bullets"] = static_cast<double>(FindObjectsOfType<Bullet>().size());
     state.counters["missiles"] = static_cast<double>(FindObjectsOfType<Missile>().size());
     state.counters["beams"] = static_cast<double>(FindObjectsOfType<LaserBullet>().size());
+    state.counters["effects"] = static_cast<double>(FindObjectsOfType<EffectAnimation>().size());
+    state.counters["numbers"] = static_cast<double>(FindObjectsOfType<DamageValueText>().size());
     state.counters["objects"] = static_cast<double>(Scene::Active()->ObjectCount());
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
