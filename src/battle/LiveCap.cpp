@@ -11,8 +11,10 @@ void LiveCap::DropGone()
 
 void LiveCap::Admit(GameObject& copy)
 {
-    if (live.size() >= limit)
-        DropGone();
+    // Copies of one kind share a lifetime and go in the order they came: the gone ones are
+    // at the front.
+    while (!live.empty() && (!live.front() || live.front()->IsDestroyed()))
+        live.pop_front();
     while (!live.empty() && live.size() >= limit) {
         if (GameObject* oldest = live.front().get())
             Destroy(*oldest);
