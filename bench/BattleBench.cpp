@@ -1,11 +1,14 @@
 #include "DrawnFrame.h"
 #include "battle/Base.h"
+#include "battle/DamageValueText.h"
+#include "battle/EffectAnimation.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "content/DevArsenal.h"
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
 #include "options/OptionsManager.h"
+#include "persistence/HistoryManager.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 #include "platform/OffscreenTarget.h"
@@ -14,6 +17,8 @@
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "space/ShipGoButton.h"
+#include "space/SpaceRoot.h"
 #include "weapons/Bullet.h"
 #include "weapons/LaserBullet.h"
 #include "weapons/Missile.h"
@@ -34,8 +39,13 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
 {
     SetLogQuiet(true);
     const auto saves = std::filesystem::temp_directory_path() / "motherlode-battle-bench";
+    std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     Application::SetPersistentDataPath(saves.string());
+    // A later start: the opening has been seen, so the ship lands straight away.
+    HistoryManager::ResetData();
+    HistoryManager::openingAnimationShowed = true;
+    HistoryManager::SaveData();
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
     DataManager::gunCountLevel = 7;  // 8 guns
@@ -43,8 +53,17 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
     if (arsenal)
         DevArsenal::Apply(15);
 
+    // The levels set here stand for the player's progress when the scene reloads the catalogue.
+    DataManager::RememberAsLastGood();
     RegisterGameScenes(runtime);
     runtime.LoadScene("Main");
+    runtime.Frame(1.0f / 60);
+    // Departs and skips the flight down, as a player in a hurry does.
+    if (ShipGoButton* go = SpaceRoot::instance ? SpaceRoot::instance->shipGoButton.get() : nullptr) {
+        go->Click();
+        runtime.Frame(1.0f / 60);
+        SpaceRoot::instance->ChildShipClick();
+    }
     runtime.RunFrames(90, 1.0f / 60); // landed, guns built
     Base::instance->InvincibleShieldSwitchOn();
 
@@ -67,6 +86,8 @@ void ReportAndReset(benchmark::State& state)
     state.counters["bullets"] = static_cast<double>(FindObjectsOfType<Bullet>().size());
     state.counters["missiles"] = static_cast<double>(FindObjectsOfType<Missile>().size());
     state.counters["beams"] = static_cast<double>(FindObjectsOfType<LaserBullet>().size());
+    state.counters["effects"] = static_cast<double>(FindObjectsOfType<EffectAnimation>().size());
+    state.counters["numbers"] = static_cast<double>(FindObjectsOfType<DamageValueText>().size());
     state.counters["objects"] = static_cast<double>(Scene::Active()->ObjectCount());
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;

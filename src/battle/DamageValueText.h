@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/LiveCap.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
@@ -16,6 +17,9 @@ public:
     static inline std::string prefabPath = "Prefab/DamageValueText";
     // Hits of at least this much show in the heavy-hit colour.
     static constexpr float heavyHit = 10;
+    // At most this many numbers are up at once; a new one retires the oldest.
+    static constexpr size_t liveLimit = 240;
+    static inline LiveCap live{liveLimit};
 
     // The label that shows the number (found among the children when not set).
     Handle<TextMesh> textMesh;

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -60,6 +61,13 @@ const EffectPlacement* Find(const std::string& name)
 void EffectManager::Awake()
 {
     instance = this;
+    liveCopies.assign(std::size(placements), LiveCap(liveCopiesPerName));
+}
+
+size_t EffectManager::LiveCopies(const std::string& effectName)
+{
+    const EffectPlacement* placement = Find(effectName);
+    return placement && !liveCopies.empty() ? liveCopies[static_cast<size_t>(placement - placements)].LiveCount() : 0;
 }
 
 void EffectManager::OnDestroy()
@@ -94,5 +102,7 @@ GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 po
     for (AudioSource* sound : sounds)
         sound->volume = OptionsManager::audioVolumeValue;
     Destroy(effect, placement->lifetime);
+    if (!liveCopies.empty())
+        liveCopies[static_cast<size_t>(placement - placements)].Admit(effect);
     return &effect;
 }

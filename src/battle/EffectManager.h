@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/LiveCap.h"
 #include "platform/Component.h"
 #include "platform/Handle.h"
 #include "platform/Quaternion.h"
@@ -7,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -39,8 +41,14 @@ public:
     // The effect `effectName` at `pos` turned by `qua` (some effects use a fixed turn or lift).
     // Returns the copy, or null when effects are off, the name is unknown or its template is
     // missing (logged once per name).
+    // At most this many copies of one effect are alive; a new one retires the oldest.
+    static constexpr size_t liveCopiesPerName = 96;
     GameObject* SpawnEffect(const std::string& effectName, Vector3 pos, Quaternion qua);
+    // Copies of `effectName` alive now.
+    size_t LiveCopies(const std::string& effectName);
 
 private:
     std::set<std::string> reportedNames;
+    // One cap per named effect, in the order of the placement table.
+    std::vector<LiveCap> liveCopies;
 };

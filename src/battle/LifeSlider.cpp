@@ -69,8 +69,11 @@ void LifeSlider::UpdataValue(float _lifePercent)
     const float x = Mathf::Lerp(-travel, 0, Mathf::Clamp01(_lifePercent));
     if (SpriteRenderer* green = greenPart.get())
         green->transform().localPosition.x = x;
-    if (SpriteRenderer* slow = lifeSlow.get())
-        Tweens::LocalMoveX(slow->transform(), x, 1);
+    if (SpriteRenderer* slow = lifeSlow.get()) {
+        // The newest slide starts where the part stands and overrides any older one anyway.
+        slowSlide.Kill();
+        slowSlide = Tweens::LocalMoveX(slow->transform(), x, 1);
+    }
     if (_lifePercent <= 0)
         Destroy(gameObject(), 0.3f);
 }

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Handle.h"
+#include "platform/Tween.h"
 
 #include <cstdint>
 
@@ -41,4 +42,6 @@ private:
     float greenWidth = 1;
     float slowWidth = 1;
     bool hasOwner = false;
+    // The trailing part's slide: a new hit replaces it, so one bar never runs more than one.
+    TweenRef slowSlide;
 };

@@ -256,6 +256,7 @@ void Monster::SpawnDamageNumber(float damage) const
     const Vector3 here = transform().position();
     // One unit farther out from the centre than the monster, so the number doesn't cover it.
     GameObject& number = Instantiate(*prefab, here + Vector3(0, 0.2f, 0) + here.normalized(), Quaternion::identity());
+    DamageValueText::live.Admit(number);
     if (DamageValueText* text = number.GetComponent<DamageValueText>())
         text->SetText(damage);
 }

@@ -120,19 +120,33 @@ size_t SequenceScheduler::RunningCount() const
 void SequenceScheduler::Invoke(Component& owner, std::function<void()> call, float delay, std::string key)
 {
     delayed.push_back({&owner, Handle<Component>(&owner), Time::time() + delay, std::move(call), std::move(key)});
+    ++pendingByOwner[&owner];
+}
+
+void SequenceScheduler::CancelDelayed(Delayed& call)
+{
+    if (call.cancelled)
+        return;
+    call.cancelled = true;
+    auto it = pendingByOwner.find(call.ownerPtr);
+    if (it != pendingByOwner.end() && --it->second <= 0)
+        pendingByOwner.erase(it);
 }
 
 void SequenceScheduler::CancelInvoke(const Component& owner, const std::string* key)
 {
+    if (!pendingByOwner.contains(&owner))
+        return;
     for (Delayed& d : delayed) {
         if (d.ownerPtr == &owner && (!key || d.key == *key))
-            d.cancelled = true;
+            CancelDelayed(d);
     }
 }
 
 bool SequenceScheduler::IsInvoking(const Component& owner, const std::string& key) const
 {
-    return std::any_of(delayed.begin(), delayed.end(),
+    return pendingByOwner.contains(&owner) &&
+           std::any_of(delayed.begin(), delayed.end(),
                        [&](const Delayed& d) { return !d.cancelled && d.ownerPtr == &owner && d.key == key; });
 }
 
@@ -144,11 +158,11 @@ void SequenceScheduler::TickInvokes()
             continue;
         const Component* owner = delayed[i].owner.get();
         if (!owner || owner->gameObject().IsDestroyed()) {
-            delayed[i].cancelled = true;
+            CancelDelayed(delayed[i]);
             continue;
         }
         if (now >= delayed[i].due) {
-            delayed[i].cancelled = true;
+            CancelDelayed(delayed[i]);
             auto call = std::move(delayed[i].call);
             call();
         }
@@ -165,4 +179,5 @@ void SequenceScheduler::Clear()
     entries.clear();
     delayed.clear();
     runningByObject.clear();
+    pendingByOwner.clear();
 }

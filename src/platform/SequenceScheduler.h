@@ -56,6 +56,8 @@ private:
         bool cancelled = false;
     };
     void StopEntry(Entry& entry);
+    // Cancels a delayed call, once, keeping the count of its owner's pending calls.
+    void CancelDelayed(Delayed& call);
     // Marks an entry stopped, once, keeping the count of its object's running sequences.
     void MarkStopped(Entry& entry);
     void Compact();
@@ -69,4 +71,7 @@ private:
     // Running sequences per object, so that hiding or removing an object without any (most of
     // them: effects, projectiles) costs no pass over every sequence.
     std::unordered_map<const GameObject*, int> runningByObject;
+    // Pending delayed calls per component, so that removing an object whose components have
+    // none (nearly all of them) costs no pass over every delayed call.
+    std::unordered_map<const Component*, int> pendingByOwner;
 };

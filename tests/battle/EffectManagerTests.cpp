@@ -9,6 +9,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -129,6 +130,36 @@ TEST_F(EffectTest, TheOptionsSwitchEffectsAndNumbersApart)
         for (const char* name : {"deadBodyPieces", "bodyBloodMark", "baseHittedEffect"})
             EXPECT_EQ(shown.count(name) ? shown.at(name) : 0, c.effectOn ? 1 : 0) << what << ": " << name;
     }
+}
+
+TEST_F(EffectTest, AFloodOfOneEffectOrOfNumbersKeepsTheNewestUpToTheCap)
+{
+    DataManager::weaponGunUnlocked = false;
+    Land();
+    OptionsManager::effectOn = OptionsManager::damageValueTextOn = true;
+    const size_t cap = EffectManager::liveCopiesPerName;
+    std::vector<Handle<GameObject>> sparks;
+    for (size_t i = 0; i < cap + 10; ++i)
+        sparks.emplace_back(EffectManager::instance->SpawnEffect("bulletHit", {0, 0, 2}, Quaternion::identity()));
+    EffectManager::instance->SpawnEffect("lightningChainHit", {0, 0, 2}, Quaternion::identity());
+    runtime->Frame(frame);
+    EXPECT_EQ(Effects().at("bulletHit"), static_cast<int>(cap));
+    EXPECT_EQ(EffectManager::instance->LiveCopies("bulletHit"), cap);
+    EXPECT_FALSE(sparks.front()) << "the oldest made room";
+    EXPECT_TRUE(sparks.back()) << "the newest shows";
+    EXPECT_EQ(Effects().at("lightningChainHit"), 1) << "another effect keeps its own count";
+
+    Monster& brute = Spawn("brute", {0, 0, 3});
+    brute.lifeCurrent = 1e9f;
+    for (size_t i = 0; i < DamageValueText::liveLimit + 5; ++i)
+        brute.Hitted(static_cast<float>(i + 1));
+    runtime->Frame(frame);
+    std::vector<std::string> shown;
+    for (DamageValueText* number : FindObjectsOfType<DamageValueText>())
+        shown.push_back(number->textMesh->text);
+    ASSERT_EQ(shown.size(), DamageValueText::liveLimit);
+    EXPECT_EQ(shown.back(), DamageValueText::Format(static_cast<float>(DamageValueText::liveLimit + 5)));
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "1"), 0) << "the first hit's number made room";
 }
 
 TEST_F(EffectTest, TheBattleShowsItsHitsKillsAndTheBaseFalling)

@@ -137,6 +137,29 @@ TEST_F(MonsterTest, LifeBarMarksAndColourFollowTheLife)
     }
 }
 
+TEST_F(MonsterTest, TheTrailOfABarHitEveryFrameSlidesOnceTowardsTheLatestLife)
+{
+    Load();
+    Monster& brute = Spawn("brute", {2, 0, 0});
+    brute.lifeMax = 1000;
+    brute.lifeCurrent = 1000;
+    LifeSlider& bar = *brute.lifeSlider;
+    TweenManager& tweens = bar.gameObject().scene().tweens();
+    const size_t before = tweens.ActiveCount();
+    float lastX = 0;
+    for (int hit = 0; hit < 30; ++hit) {
+        brute.Hitted(10);
+        runtime->Frame(frame);
+        const float x = bar.lifeSlow->transform().localPosition.x;
+        EXPECT_LE(x, lastX + 1e-6f) << "hit " << hit << ": the trail never slides back";
+        lastX = x;
+    }
+    EXPECT_LE(tweens.ActiveCount(), before + 1) << "one slide on the bar, not one per hit";
+    RunSeconds(1.05f);
+    EXPECT_NEAR(bar.lifeSlow->transform().localPosition.x, bar.greenPart->transform().localPosition.x, 1e-4f);
+    EXPECT_NEAR(bar.greenPart->transform().localPosition.x, -LifeSlider::travel * 0.3f, 1e-4f);
+}
+
 TEST_F(MonsterTest, LifeBarSlidesWithTheLifeAndGoesAwayAtZero)
 {
     Load();

@@ -335,4 +335,31 @@ TEST_F(SequenceTest, DelayedCallsUseScaledTimeAndCanBeCancelled)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(SequenceTest, ACallArmedAgainAfterOneRanOrWasCancelledIsPendingAndCancellable)
+{
+    actor.Invoke(&Actor::Ping, 0.02f, "ping");
+    runtime.RunFrames(3, 0.02f);
+    ASSERT_TRUE(Happened("ping"));
+    struct Round {
+        const char* what;
+        bool cancelFirst;
+    };
+    for (const Round r : {Round{"after one ran", false}, Round{"after one was cancelled", true}}) {
+        if (r.cancelFirst) {
+            actor.Invoke(&Actor::Ping, 0.05f, "ping");
+            actor.CancelInvoke("ping");
+        }
+        events.clear();
+        actor.Invoke(&Actor::Ping, 0.05f, "ping");
+        actor.Invoke(&Actor::Pong, 0.05f, "pong");
+        EXPECT_TRUE(actor.IsInvoking("ping")) << r.what;
+        actor.CancelInvoke("ping");
+        EXPECT_FALSE(actor.IsInvoking("ping")) << r.what;
+        EXPECT_TRUE(actor.IsInvoking("pong")) << r.what;
+        runtime.RunFrames(5, 0.02f);
+        EXPECT_FALSE(Happened("ping")) << r.what;
+        EXPECT_TRUE(Happened("pong")) << r.what;
+    }
+}
+
 }

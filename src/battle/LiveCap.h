@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+
+#include <cstddef>
+#include <deque>
+
+// Keeps at most `limit` copies of one kind of short-lived object (a hit effect, a damage
+// number) alive: admitting one more removes the oldest. Far more copies than that over the
+// battlefield pile on one another and the screen shows no difference.
+class LiveCap {
+public:
+    explicit LiveCap(size_t limit) : limit(limit) {}
+
+    void Admit(GameObject& copy);
+    // Copies admitted and not yet removed.
+    size_t LiveCount();
+
+private:
+    void DropGone();
+
+    size_t limit;
+    std::deque<Handle<GameObject>> live;
+};
