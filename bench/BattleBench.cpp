@@ -1,3 +1,4 @@
+#include "BenchLanding.h"
 #include "DrawnFrame.h"
 #include "battle/Base.h"
 #include "battle/DamageValueText.h"
@@ -38,14 +39,7 @@ namespace {
 void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
 {
     SetLogQuiet(true);
-    const auto saves = std::filesystem::temp_directory_path() / "motherlode-battle-bench";
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    Application::SetPersistentDataPath(saves.string());
-    // A later start: the opening has been seen, so the ship lands straight away.
-    HistoryManager::ResetData();
-    HistoryManager::openingAnimationShowed = true;
-    HistoryManager::SaveData();
+    UseFreshSaveFolder("motherlode-battle-bench");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
     DataManager::gunCountLevel = 7;  // 8 guns
@@ -53,18 +47,7 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
     if (arsenal)
         DevArsenal::Apply(15);
 
-    // The levels set here stand for the player's progress when the scene reloads the catalogue.
-    DataManager::RememberAsLastGood();
-    RegisterGameScenes(runtime);
-    runtime.LoadScene("Main");
-    runtime.Frame(1.0f / 60);
-    // Departs and skips the flight down, as a player in a hurry does.
-    if (ShipGoButton* go = SpaceRoot::instance ? SpaceRoot::instance->shipGoButton.get() : nullptr) {
-        go->Click();
-        runtime.Frame(1.0f / 60);
-        SpaceRoot::instance->ChildShipClick();
-    }
-    runtime.RunFrames(90, 1.0f / 60); // landed, guns built
+    LoadAndLand(runtime);
     Base::instance->InvincibleShieldSwitchOn();
 
     const GameObject* slime = Resources::LoadTemplate("Monsters/slime");

@@ -1,3 +1,4 @@
+#include "BenchLanding.h"
 #include "DrawnFrame.h"
 #include "battle/Base.h"
 #include "battle/DamageValueText.h"
@@ -51,16 +52,12 @@ Monster& Place(int i)
 void SetUpMoment(Runtime& runtime, bool shown)
 {
     SetLogQuiet(true);
-    const auto saves = std::filesystem::temp_directory_path() / "motherlode-effect-bench";
-    std::filesystem::create_directories(saves);
-    Application::SetPersistentDataPath(saves.string());
+    UseFreshSaveFolder("motherlode-effect-bench");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
     DataManager::gunCountLevel = 7;
     DataManager::gunSpeedLevel = 10;
-    RegisterGameScenes(runtime);
-    runtime.LoadScene("Main");
-    runtime.RunFrames(90, 1.0f / 60);
+    LoadAndLand(runtime);
     Base::instance->InvincibleShieldSwitchOn();
     OptionsManager::effectOn = shown;
     OptionsManager::damageValueTextOn = shown;

@@ -1,3 +1,4 @@
+#include "BenchLanding.h"
 #include "battle/Base.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
@@ -30,9 +31,7 @@ constexpr int monsterCount = 1000;
 void SetUpMiningLanding(Runtime& runtime)
 {
     SetLogQuiet(true);
-    const auto saves = std::filesystem::temp_directory_path() / "motherlode-mining-bench";
-    std::filesystem::create_directories(saves);
-    Application::SetPersistentDataPath(saves.string());
+    UseFreshSaveFolder("motherlode-mining-bench");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
     DataManager::gunCountLevel = 7;
@@ -41,9 +40,7 @@ void SetUpMiningLanding(Runtime& runtime)
     DataManager::miningDiamondRobotLevel = 4;
     DataManager::miningIgnoreMonsterUnlocked = true;
 
-    RegisterGameScenes(runtime);
-    runtime.LoadScene("Main");
-    runtime.RunFrames(90, 1.0f / 60);
+    LoadAndLand(runtime);
     Base::instance->InvincibleShieldSwitchOn();
 
     // Ten rings of monsters between the mines and the edge of the battlefield.

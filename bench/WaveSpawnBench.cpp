@@ -1,3 +1,4 @@
+#include "BenchLanding.h"
 #include "battle/LevelManager.h"
 #include "battle/MonsterManager.h"
 #include "content/GameScenes.h"
@@ -40,12 +41,11 @@ void BM_CappedWaveSpawn(benchmark::State& state)
 {
     SetLogQuiet(true);
     UseCappedLevelFile();
+    UseFreshSaveFolder("motherlode-wave-bench");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
     Runtime runtime(5);
-    RegisterGameScenes(runtime);
-    runtime.LoadScene("Main");
-    runtime.RunFrames(90, frame); // landed
+    LoadAndLand(runtime);
     LevelManager& levels = *LevelManager::instance;
     levels.levelResourceName = "cappedWave";
     levels.randomLevelContent = false;
