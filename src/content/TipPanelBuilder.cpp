@@ -22,7 +22,8 @@ constexpr int tipLayer = 45;
 
 constexpr Vector2 tipSize{1000, 150};
 constexpr float tipRise = 250;
-constexpr Vector2 bannerSize{1200, 100};
+// Narrow enough for a portrait screen, whose canvas is about 1,090 units wide.
+constexpr Vector2 bannerSize{900, 100};
 
 const Color cardColor = Color(0.12f, 0.14f, 0.3f, 0.94f);
 
@@ -75,7 +76,7 @@ TutorialManagerPanel& BuildTutorialBanner(GameObject& canvas)
     banner.preserveAspect = false;
     banner.GetComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     Text& text = KeyedLabel(banner.gameObject(), "TutorialDetailText", {0.5f, 0.5f}, {0, 0},
-                            {bannerSize.x - 60, bannerSize.y - 16}, 34, Palette::text, TextAnchor::MiddleCenter,
+                            {bannerSize.x - 60, bannerSize.y - 16}, 30, Palette::text, TextAnchor::MiddleCenter,
                             "tutorial_banner");
     text.wrap = true;
     TutorialManagerPanel& tutorial = banner.gameObject().AddComponent<TutorialManagerPanel>();

@@ -5,6 +5,8 @@
 #include "panels/TipPanel.h"
 #include "panels/TutorialManagerPanel.h"
 #include "persistence/HistoryManager.h"
+#include "platform/Screen.h"
+#include "platform/UiLayout.h"
 
 #include <functional>
 #include <string>
@@ -246,5 +248,44 @@ TEST_F(TipPanelTest, TheBannerSlidesAtTheSamePaceAtFourTimesSpeed)
     Frames(1.8f);
     EXPECT_NEAR(banner.localPosition.y, TutorialManagerPanel::hiddenY, 0.01f) << "7 s of game time are 1.75 s";
 }
+
+// Both layouts: the tip card and the shown banner lie wholly on screen.
+struct Layout {
+    int width, height;
+};
+
+class TipLayoutTest : public TipPanelTest, public ::testing::WithParamInterface<Layout> {
+protected:
+    void SetUp() override
+    {
+        TipPanelTest::SetUp();
+        Screen::SetSize(GetParam().width, GetParam().height);
+    }
+    void TearDown() override
+    {
+        Screen::SetSize(1280, 720);
+        TipPanelTest::TearDown();
+    }
+    static bool OnScreen(const GameObject& element)
+    {
+        const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
+        const Vector2 a = at.ToScreen(at.localMin), b = at.ToScreen(at.localMax);
+        const auto within = [](float v, float high) { return v >= -0.5f && v <= high + 0.5f; };
+        const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+        return within(a.x, w) && within(b.x, w) && within(a.y, h) && within(b.y, h);
+    }
+};
+
+TEST_P(TipLayoutTest, TheTipAndTheBannerFitTheScreen)
+{
+    Load();
+    Depart();
+    Frames(0.5f);
+    ASSERT_NE(Shown(), nullptr);
+    EXPECT_TRUE(OnScreen(*Shown()));
+    EXPECT_TRUE(OnScreen(TutorialManagerPanel::instance->gameObject()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TipLayoutTest, ::testing::Values(Layout{1280, 720}, Layout{720, 1280}));
 
 } // namespace
