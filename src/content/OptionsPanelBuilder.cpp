@@ -133,11 +133,11 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     Image& dim = Picture(root, "Shade", {0.5f, 0.5f}, {0, 0}, {0, 0}, {}, shade);
     dim.GetComponent<RectTransform>()->Stretch();
     dim.raycastTarget = true;
-    Image& board = Picture(root, "Board", {0.5f, 0.5f}, {0, 0}, boardSize, "Sprites/UI/panelBg");
+    Image& board = Picture(root, "OptionsBoard", {0.5f, 0.5f}, {0, 0}, boardSize, "Sprites/UI/panelBg");
     board.preserveAspect = false;
     board.raycastTarget = true;
     GameObject& b = board.gameObject();
-    KeyedLabel(b, "Title", {0.5f, 1}, {0, -24}, {800, 96}, 52, Palette::gold, TextAnchor::MiddleCenter, "options_title");
+    KeyedLabel(b, "OptionsTitle", {0.5f, 1}, {0, -24}, {800, 96}, 52, Palette::gold, TextAnchor::MiddleCenter, "options_title");
 
     OnSwitch(*(options.bgmOnToggle = &Switch(b, "Music", 0, "options_music")), options,
              &OptionsManager::BGMToggleClick);
@@ -155,17 +155,17 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
             options, &OptionsManager::ViewRangeSliderChange);
     LanguageButtons(b, options);
 
-    Button& erase = BoardButton(b, "EmptyDataButton", {0.5f, 0}, {-180, 40}, wideButton, "Sprites/UI/buttonBgRed");
+    Button& erase = BoardButton(b, "OptionsEraseButton", {0.5f, 0}, {-180, 40}, wideButton, "Sprites/UI/buttonBgRed");
     KeyedLabel(erase.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, wideButton - Vector2(24, 16), 36, Palette::text,
                TextAnchor::MiddleCenter, "options_erase");
     BindClick(&erase, options, [](OptionsManager& holder) { holder.EmptyDataButtonClick(); });
-    Button& quit = BoardButton(b, "QuitButton", {0.5f, 0}, {180, 40}, wideButton, "Sprites/UI/buttonBg");
+    Button& quit = BoardButton(b, "OptionsQuitButton", {0.5f, 0}, {180, 40}, wideButton, "Sprites/UI/buttonBg");
     KeyedLabel(quit.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, wideButton - Vector2(24, 16), 36, Palette::text,
                TextAnchor::MiddleCenter, "options_quit");
     BindClick(&quit, options, [](OptionsManager& holder) { holder.QuitButtonClick(); });
 
     OptionPanel& panel = root.AddComponent<OptionPanel>();
-    RoundButton(b, "CloseButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p = Handle<OptionPanel>(&panel)] {
+    RoundButton(b, "OptionsCloseButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p = Handle<OptionPanel>(&panel)] {
         if (p)
             p->optionCloseButtonClick();
     });
