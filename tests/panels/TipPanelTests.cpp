@@ -1,6 +1,7 @@
 #include "PanelSceneFixture.h"
 
 #include "options/LanguageManager.h"
+#include "panels/GameOverPanel.h"
 #include "panels/TipDetailContent.h"
 #include "panels/TipPanel.h"
 #include "panels/TutorialManagerPanel.h"
@@ -247,6 +248,22 @@ TEST_F(TipPanelTest, TheBannerSlidesAtTheSamePaceAtFourTimesSpeed)
     EXPECT_NEAR(banner.localPosition.y, TutorialManagerPanel::shownY, 0.01f);
     Frames(1.8f);
     EXPECT_NEAR(banner.localPosition.y, TutorialManagerPanel::hiddenY, 0.01f) << "7 s of game time are 1.75 s";
+}
+
+TEST_F(TipPanelTest, AfterADefeatTheDiamondTipShowsOnTheWayHomeThroughTheGameOverPanel)
+{
+    HistoryManager::tipSkipAnimationShowed = true;
+    HistoryManager::SaveData();
+    Land();
+    Base::instance->Hitted(Base::instance->lifeCurrent + 1);
+    ASSERT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
+    EXPECT_EQ(Shown(), nullptr);
+    GameOverPanel::instance->ResearchButtonClick();
+    Frame();
+    EXPECT_EQ(Shown(), Tips().updateWithDiamondTip.get());
+    HistoryManager::tipUpgraedeWithDiamondShowed = false;
+    HistoryManager::LoadData();
+    EXPECT_TRUE(HistoryManager::tipUpgraedeWithDiamondShowed) << "saved at once";
 }
 
 // Both layouts: the tip card and the shown banner lie wholly on screen.
