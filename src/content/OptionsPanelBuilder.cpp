@@ -2,6 +2,7 @@
 
 #include "content/CanvasFitter.h"
 #include "content/CanvasLabels.h"
+#include "content/OptionsBoardFitter.h"
 #include "content/PanelBuilding.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
@@ -137,6 +138,7 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     board.preserveAspect = false;
     board.raycastTarget = true;
     GameObject& b = board.gameObject();
+    b.AddComponent<OptionsBoardFitter>().boardSize = boardSize;
     KeyedLabel(b, "OptionsTitle", {0.5f, 1}, {0, -24}, {800, 96}, 52, Palette::gold, TextAnchor::MiddleCenter, "options_title");
 
     OnSwitch(*(options.bgmOnToggle = &Switch(b, "Music", 0, "options_music")), options,
@@ -172,7 +174,7 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     options.optionPanel = &panel;
     canvas.optionPanel = &panel;
     // Under the gold and diamond counters, clear of the speed control and the launch button.
-    RoundButton(hud, "OptionsButton", {0, 1}, {28, -220}, 104, "Sprites/UI/iconSettings",
+    RoundButton(hud, "OptionsButton", {0, 1}, {28, -216}, 112, "Sprites/UI/iconSettings",
                 [c = Handle<MainCanvas>(&canvas)] {
                     if (c)
                         c->OptionsButtonClick();
