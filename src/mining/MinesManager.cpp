@@ -44,17 +44,24 @@ void MinesManager::GetMines()
         GetDiamondAutoSpawners();
         return;
     }
+    // Spawners laid out before a switch to the normal mode go with it.
+    DestroySpawners();
     if (MineDiamondAutoSpawner* prefab = mineDiamondAutoSpawnerPrefab.get())
         prefab->gameObject().SetActive(false);
 }
 
-void MinesManager::GetDiamondAutoSpawners()
+void MinesManager::DestroySpawners()
 {
     for (const Handle<GameObject>& spawner : spawnerList) {
         if (spawner)
             Destroy(*spawner);
     }
     spawnerList.clear();
+}
+
+void MinesManager::GetDiamondAutoSpawners()
+{
+    DestroySpawners();
     MineDiamondAutoSpawner* prefab = mineDiamondAutoSpawnerPrefab.get();
     if (!prefab)
         return;

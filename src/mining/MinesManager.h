@@ -43,4 +43,7 @@ public:
     void PayAllDiamondsNow();
     // The battlefield is cleared after a defeat: the bursts end, flying and fallen diamonds go.
     void ClearDiamonds();
+
+private:
+    void DestroySpawners();
 };

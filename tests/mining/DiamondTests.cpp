@@ -110,6 +110,19 @@ TEST_F(DiamondTest, TheNormalModeHidesTheSpawnerTemplateAndBuildsNone)
     EXPECT_EQ(Flying(), 0u);
 }
 
+// A first start laid the spawners out for pickDiamond; the player then picks the normal mode.
+TEST_F(DiamondTest, ASwitchToTheNormalModeTakesTheSpawnersAway)
+{
+    Load();
+    ASSERT_FALSE(Spawners().empty());
+    DataManager::gameModeIndex = 0;
+    Depart();
+    runtime->Frame(frame);
+    EXPECT_TRUE(Spawners().empty());
+    EXPECT_TRUE(FindObjectsOfType<MineDiamondAutoSpawner>().empty());
+    EXPECT_TRUE(Mine::diamondMine->gameObject().activeSelf());
+}
+
 TEST_F(DiamondTest, TheBurstGrowsWithTheRunningWaveNumber)
 {
     const struct {
