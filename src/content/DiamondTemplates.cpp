@@ -70,10 +70,11 @@ void BuildAdditionalDiamondsButton(Scene& scene)
     GameObject& button = AddChild(mother->gameObject(), "AdditionalDiamondsButton", offerOnShip);
     AddSpriteChild(button, "Face", "Sprites/Space/additionalDiamondsButton", offerSorting, Vector3::zero(),
                    Quaternion::identity(), 1.35f);
-    TextMesh& count = AddChild(button, "Count", {0, -0.78f, 0}).AddComponent<TextMesh>();
-    count.characterSize = 0.36f;
+    // Dark on the white hull, under the button.
+    TextMesh& count = AddChild(button, "Count", {0, -0.82f, 0}).AddComponent<TextMesh>();
+    count.characterSize = 0.46f;
     count.bold = true;
-    count.color = Color::Hex(0x5EE8FF);
+    count.color = Color::Hex(0x0E4A6E);
     count.sortingOrder = offerSorting + 1;
     ClickArea2D& area = button.AddComponent<ClickArea2D>();
     area.shape = ClickArea2D::Shape::Circle;
