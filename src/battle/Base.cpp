@@ -177,6 +177,7 @@ void Base::Dead()
         return;
     GameManager::instance->GameOver();
     SwitchOff();
+    SpawnDiamondDrops();
     if (baseDestroyedRuin)
         Destroy(*baseDestroyedRuin);
     baseDestroyedRuin = nullptr;
@@ -188,6 +189,17 @@ void Base::Dead()
         ledger->UpdateText();
     }
     SpawnEffect("baseExplosionEffect", transform().position());
+}
+
+void Base::SpawnDiamondDrops()
+{
+    const CoinsManager* ledger = CoinsManager::instance;
+    const GameObject* drop = ledger ? Resources::LoadTemplate("Prefab/DiamondDrop") : nullptr;
+    if (!drop)
+        return;
+    const auto n = static_cast<int32_t>(std::floor(static_cast<float>(ledger->diamondCount) * 0.5f));
+    for (int32_t i = 0; i < n; ++i)
+        Instantiate(*drop, Vector3::zero(), Quaternion::identity());
 }
 
 int32_t Base::MineralAmount() const

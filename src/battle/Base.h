@@ -63,6 +63,8 @@ public:
 
 private:
     int32_t MineralAmount() const;
+    // Half the carried diamonds burst out of the destroyed base, showing what is lost.
+    void SpawnDiamondDrops();
     // Shows the floating "+ amount" over the battlefield centre.
     void ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind);
     void ShowScenery(bool shown);

@@ -8,9 +8,11 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "mining/MinesManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
 #include "panels/DialoguePanel.h"
+#include "panels/TipPanel.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mathf.h"
@@ -91,6 +93,8 @@ void MonsterManager::WaveBegin()
     ++waveIndex;
     if (GunRangeManager::instance)
         GunRangeManager::instance->ShowRange();
+    if (waveIndex == 3 && TipPanel::instance)
+        TipPanel::instance->ShowChangeGameSpeedTip();
     for (Robot* robot : FindObjectsOfType<Robot>())
         robot->BackToBaseFast();
     // No launch while monsters come.
@@ -255,6 +259,15 @@ void MonsterManager::WaveClean()
     AddWaveDataSettlement();
     if (LunchButton::instance)
         LunchButton::instance->ShowButton();
+    if (TipPanel::instance) {
+        if (waveIndex == 2)
+            TipPanel::instance->ShowLunchShipTip();
+        else if (waveIndex == 1)
+            TipPanel::instance->ShowUpdateWithGoldTip();
+    }
+    const bool playing = GameManager::instance && GameManager::instance->thisGameState == ::GameState::playing;
+    if (playing && DataManager::thisGameMode() == GameMode::pickDiamond && MinesManager::instance)
+        MinesManager::instance->DiamondSpawnersSpawnDiamond(AbsoluteWaveIndex());
 }
 
 void MonsterManager::GetIntervalBetweenWaves()
@@ -300,6 +313,8 @@ void MonsterManager::DestroyAliveMonsters()
     for (MonsterShooterBullet* glob : FindObjectsOfType<MonsterShooterBullet>())
         Destroy(glob->gameObject());
     MushRoomBomb::RemoveAll();
+    if (MinesManager::instance)
+        MinesManager::instance->ClearDiamonds();
 }
 
 void MonsterManager::AddWaveDataSettlement()

@@ -3,6 +3,7 @@
 #include "content/BattleTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/CanvasPanels.h"
+#include "content/DiamondTemplates.h"
 #include "content/DialogueGroups.h"
 #include "content/MainScene.h"
 #include "content/MiningTemplates.h"
@@ -29,6 +30,7 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterRelicAssets();
     RegisterRelicBootyPanel();
     RegisterMiningTemplates();
+    RegisterDiamondTemplates();
     RegisterUpgradeTreeTemplates();
     runtime.RegisterScene("Main", BuildMainScene);
 }

@@ -8,8 +8,11 @@
 #include "content/DevArsenal.h"
 #include "content/EffectTemplates.h"
 #include "content/CanvasPanels.h"
+#include "content/DiamondTemplates.h"
 #include "content/DialoguePanelBuilder.h"
+#include "content/TipPanelBuilder.h"
 #include "content/HudBuilder.h"
+#include "content/OptionsPanelBuilder.h"
 #include "content/MiningTemplates.h"
 #include "content/RelicWeaponTemplates.h"
 #include "content/SceneBuilding.h"
@@ -48,7 +51,7 @@ void BuildManagers(Scene& scene)
 {
     GameObject& managers = scene.CreateObject("Managers");
     AddChild(managers, "DataManager").AddComponent<DataManager>();
-    AddChild(managers, "OptionsManager").AddComponent<OptionsManager>();
+    OptionsManager& options = AddChild(managers, "OptionsManager").AddComponent<OptionsManager>();
     AddChild(managers, "LanguageManager").AddComponent<LanguageManager>();
     AddChild(managers, "HistoryManager").AddComponent<HistoryManager>();
     AddChild(managers, "GamePlaythroughManager").AddComponent<GamePlaythroughManager>();
@@ -67,7 +70,10 @@ void BuildManagers(Scene& scene)
     BuildLunchButton(*hud.canvas);
     SettleMentPanel& settlement = BuildSettleMentPanel(*hud.canvas);
     BuildDialoguePanel(*hud.canvas);
-    BuildMainCanvas(*hud.canvas, *hud.wavePanel, *hud.wallet, &settlement);
+    BuildTipPanel(*hud.canvas);
+    BuildTutorialBanner(*hud.canvas);
+    MainCanvas& canvas = BuildMainCanvas(*hud.canvas, *hud.wavePanel, *hud.wallet, &settlement);
+    BuildOptionsPanel(*hud.canvas, canvas, options);
 }
 
 void BuildGround(Scene& scene)
@@ -192,9 +198,11 @@ void BuildMainScene(Scene& scene)
     BuildGround(scene);
     BuildRange(scene);
     BuildMines(scene);
+    BuildDiamondSpawnerTemplate(scene);
     BuildBase(scene);
     BuildCamera(scene);
     BuildSpace(scene);
+    BuildAdditionalDiamondsButton(scene);
     BuildUpgradeTree(scene);
     if (Application::developerMode())
         scene.CreateObject("DevArsenal").AddComponent<DevArsenal>();

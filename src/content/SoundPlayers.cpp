@@ -8,8 +8,9 @@
 
 namespace {
 // The music sits under the effects: the tracks are mastered at about -16 dBFS RMS, and at this
-// volume (-9 dB) they leave the deaths, hits and interface sounds on top at the default options.
-constexpr float musicVolume = 0.35f;
+// volume (-12 dB) they leave the deaths, hits and interface sounds on top at the default options
+// (the effects then sound at the mixer's -5 dB).
+constexpr float musicVolume = 0.25f;
 } // namespace
 
 void BuildSoundPlayers(Scene& scene)

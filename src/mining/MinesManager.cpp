@@ -1,8 +1,18 @@
 #include "mining/MinesManager.h"
 
+#include "battle/Base.h"
 #include "core/DataManager.h"
+#include "mining/DiamondDrop.h"
+#include "mining/DiamondFromMine.h"
 #include "mining/Mine.h"
+#include "mining/MineDiamondAutoSpawner.h"
 #include "platform/GameObject.h"
+#include "platform/Mathf.h"
+#include "platform/Quaternion.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
+
+#include <cmath>
 
 void MinesManager::Awake()
 {
@@ -25,9 +35,78 @@ void MinesManager::OnDestroy()
 
 void MinesManager::GetMines()
 {
-    const bool shown = DataManager::thisGameMode() != GameMode::pickDiamond;
+    const bool normal = DataManager::thisGameMode() != GameMode::pickDiamond;
     for (const Handle<Mine>& mine : mines) {
         if (mine)
-            mine->gameObject().SetActive(shown);
+            mine->gameObject().SetActive(normal);
     }
+    if (!normal) {
+        GetDiamondAutoSpawners();
+        return;
+    }
+    // Spawners laid out before a switch to the normal mode go with it.
+    DestroySpawners();
+    if (MineDiamondAutoSpawner* prefab = mineDiamondAutoSpawnerPrefab.get())
+        prefab->gameObject().SetActive(false);
+}
+
+void MinesManager::DestroySpawners()
+{
+    for (const Handle<GameObject>& spawner : spawnerList) {
+        if (spawner)
+            Destroy(*spawner);
+    }
+    spawnerList.clear();
+}
+
+void MinesManager::GetDiamondAutoSpawners()
+{
+    DestroySpawners();
+    MineDiamondAutoSpawner* prefab = mineDiamondAutoSpawnerPrefab.get();
+    if (!prefab)
+        return;
+    const int n = static_cast<int>(DataManager::getCurrentValueByString("diamondAutoSpawnerSpawnerCount"));
+    GameObject& original = prefab->gameObject();
+    original.SetActive(true);
+    for (int i = 0; i < n; ++i) {
+        const float a = 2 * Mathf::PI * static_cast<float>(i) / static_cast<float>(n);
+        const Vector3 place = Vector3(std::cos(a), 0, std::sin(a)) * spawnerRingRadius;
+        spawnerList.emplace_back(&Instantiate(original, place, original.transform().rotation(), &transform()));
+    }
+    original.SetActive(false);
+}
+
+void MinesManager::DiamondSpawnersSpawnDiamond(int32_t waveIndex)
+{
+    for (const Handle<GameObject>& spawner : spawnerList) {
+        if (MineDiamondAutoSpawner* burst = spawner ? spawner->GetComponent<MineDiamondAutoSpawner>() : nullptr)
+            burst->SpawnDiamondByWaveIndex(waveIndex);
+    }
+}
+
+void MinesManager::PayAllDiamondsNow()
+{
+    int32_t unreleased = 0;
+    for (const Handle<GameObject>& spawner : spawnerList) {
+        if (MineDiamondAutoSpawner* burst = spawner ? spawner->GetComponent<MineDiamondAutoSpawner>() : nullptr)
+            unreleased += burst->StopBurst();
+    }
+    for (DiamondFromMine* diamond : FindObjectsOfType<DiamondFromMine>())
+        diamond->Arrive();
+    if (!Base::instance)
+        return;
+    for (int32_t i = 0; i < unreleased; ++i)
+        Base::instance->GetDiamondMineral();
+}
+
+void MinesManager::ClearDiamonds()
+{
+    for (const Handle<GameObject>& spawner : spawnerList) {
+        if (MineDiamondAutoSpawner* burst = spawner ? spawner->GetComponent<MineDiamondAutoSpawner>() : nullptr)
+            burst->StopBurst();
+    }
+    for (DiamondFromMine* diamond : FindObjectsOfType<DiamondFromMine>())
+        Destroy(diamond->gameObject());
+    for (DiamondDrop* drop : FindObjectsOfType<DiamondDrop>())
+        Destroy(drop->gameObject());
 }

@@ -1,13 +1,57 @@
 #include "options/AdvertHook.h"
 
+#include "platform/Application.h"
 #include "platform/Log.h"
 
-void AdvertHook::ShowFullScreenAD(const std::string& extra)
+#include <exception>
+#include <utility>
+
+void AdvertHook::ShowFullScreenAD(const std::string& extra) noexcept
 {
     ++requests;
-    LogInfo("Advert requested for \"" + extra + "\"; no advert service, the extra is granted");
+    try {
+        if (!Application::platformIsAndroid()) {
+            LogInfo("Advert requested for \"" + extra + "\"; no advert service, the extra is granted");
+            return;
+        }
+        if (!loaded)
+            LogInfo("Advert for \"" + extra + "\" requested before one was loaded; showing is tried anyway");
+        loaded = false;
+        const bool shown = player ? player(extra) : PlayAdvert(extra);
+        if (!shown)
+            LogError("Advert for \"" + extra + "\" could not be shown; the extra is granted all the same");
+        LoadFullScreenAD();
+    } catch (const std::exception& failure) {
+        LogError("Advert for \"" + extra + "\" failed (" + failure.what() + "); the extra is granted all the same");
+    } catch (...) {
+        LogError("Advert for \"" + extra + "\" failed; the extra is granted all the same");
+    }
+}
+
+void AdvertHook::LoadFullScreenAD() noexcept
+{
+    if (!Application::platformIsAndroid())
+        return;
+    ++loads;
+    loaded = true;
+    LogInfo("Full-screen advert loaded (stand-in service)");
+}
+
+bool AdvertHook::PlayAdvert(const std::string& extra)
+{
+    LogInfo("Full-screen advert for \"" + extra + "\" shown and finished (stand-in service)");
+    return true;
 }
 
 int32_t AdvertHook::requestCount() { return requests; }
 
-void AdvertHook::ResetRequests() { requests = 0; }
+int32_t AdvertHook::loadCount() { return loads; }
+
+void AdvertHook::ResetRequests()
+{
+    requests = 0;
+    loads = 0;
+    loaded = false;
+}
+
+void AdvertHook::SetPlayer(Player replacement) { player = std::move(replacement); }

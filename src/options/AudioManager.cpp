@@ -1,6 +1,5 @@
 #include "options/AudioManager.h"
 
-#include "options/OptionsManager.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -50,7 +49,7 @@ void AudioManager::PlayClip(const std::string& clipName)
     for (const std::string& folder : effectFolders) {
         auto it = instance->clipsByPath.find(folder + clipName);
         if (it != instance->clipsByPath.end())
-            instance->Play(clipName, it->second, OptionsManager::audioVolumeValue);
+            instance->Play(clipName, it->second, 1);
     }
 }
 
@@ -65,7 +64,7 @@ void AudioManager::PlayClips(const std::string& clipFileName, float volome)
         return;
     }
     int pick = Random::Range(0, static_cast<int>(variants.size()));
-    instance->Play(clipFileName, variants[static_cast<size_t>(pick)], OptionsManager::audioVolumeValue * volome);
+    instance->Play(clipFileName, variants[static_cast<size_t>(pick)], volome);
 }
 
 const std::vector<std::shared_ptr<AudioClip>>& AudioManager::Variants(const std::string& folder)

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-// Plays the game's sound effects by name, once each, at the main camera and at the player's
-// effect volume. The clips of "Clips/" and "Sounds/" are indexed once when the scene creates
+// Plays the game's sound effects by name, once each, at the main camera and at each sound's own
+// volume; the player's effect volume acts once, on the mixer's "effectVolume" (OptionsManager). The clips of "Clips/" and "Sounds/" are indexed once when the scene creates
 // the manager; the operations are class-wide and play nothing while no manager or camera exists.
 class AudioManager : public ComponentOf<AudioManager> {
 public:
@@ -28,11 +28,9 @@ public:
         double endTime = 0; // unscaled seconds
     };
 
-    // Plays "Clips/<clipName>" and then "Sounds/<clipName>", each if it exists, at the effect
-    // volume. A name found in neither folder plays nothing, silently.
+    // Plays "Clips/<clipName>" and then "Sounds/<clipName>", each if it exists, at full volume. A name found in neither folder plays nothing, silently.
     static void PlayClip(const std::string& clipName);
-    // Plays one clip picked at random from the folder "Clips/<clipFileName>" at the effect volume
-    // times `volome`. An empty or missing folder plays nothing and is logged once.
+    // Plays one clip picked at random from the folder "Clips/<clipFileName>" at `volome`. An empty or missing folder plays nothing and is logged once.
     static void PlayClips(const std::string& clipFileName, float volome = 0.75f);
 
     // The sounds asked of the device through this manager whose clips have not ended yet, oldest

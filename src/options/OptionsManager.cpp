@@ -2,12 +2,24 @@
 
 #include "core/GameSpeedManager.h"
 #include "economy/ContainerBase.h"
+#include "options/BGMPlayer.h"
 #include "options/LanguageManager.h"
+#include "options/OptionPanel.h"
 #include "options/TextLoader.h"
+#include "panels/EmptyDataPanel.h"
 #include "persistence/SaveSystem.h"
+#include "platform/Application.h"
+#include "platform/AudioMixer.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+#include "space/MainCam.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,13 +49,23 @@ float CheckedVolume(float volume)
     return OptionsManager::defaultAudioVolumeValue;
 }
 
-float CheckedViewRange(float viewRange)
+// A view range outside the slider's range is brought to its nearest end (a camera of size 0 or
+// below would show nothing); one that is not a number gets the default.
+float CheckedViewRange(float viewRange, const char* source)
 {
-    if (std::isfinite(viewRange) && viewRange > 0)
-        return viewRange;
-    OptionWarning("saved view range is not a positive number; using the default view range");
-    return OptionsManager::defaultViewRangeValue;
+    if (!std::isfinite(viewRange)) {
+        OptionWarning(std::string(source) + " view range is not a number; using the default view range");
+        return OptionsManager::defaultViewRangeValue;
+    }
+    const float kept = std::clamp(viewRange, OptionsManager::minViewRangeValue, OptionsManager::maxViewRangeValue);
+    if (kept != viewRange)
+        OptionWarning(std::string(source) + " view range " + std::to_string(viewRange) + " is outside " +
+                      std::to_string(OptionsManager::minViewRangeValue) + " to " +
+                      std::to_string(OptionsManager::maxViewRangeValue) + "; using " + std::to_string(kept));
+    return kept;
 }
+
+constexpr Color chosenLanguageColor = Color(1, 0.92f, 0.016f, 1); // yellow
 
 } // namespace
 
@@ -59,7 +81,7 @@ void OptionsManager::LoadData()
     effectOn = data->effectOn;
     camShakeOn = data->camShakeOn;
     audioVolumeValue = CheckedVolume(data->audioVolumeValue);
-    viewRangeValue = CheckedViewRange(data->viewRangeValue);
+    viewRangeValue = CheckedViewRange(data->viewRangeValue, "saved");
     languageIndex = CheckedLanguage(data->languageIndex);
 }
 
@@ -80,6 +102,78 @@ void OptionsManager::ResetData()
     SaveData();
 }
 
+float OptionsManager::EffectDecibels(float volume)
+{
+    const float kept = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : defaultAudioVolumeValue;
+    return silentDecibels + decibelsPerVolume * kept;
+}
+
+void OptionsManager::SetAudioMixer()
+{
+    AudioMixer::SetFloat("effectVolume", EffectDecibels(audioVolumeValue));
+}
+
+void OptionsManager::UpdateToggles()
+{
+    const std::pair<Toggle*, bool> switches[] = {
+        {bgmOnToggle.get(), bgmOn},
+        {damageValueTextOnToggle.get(), damageValueTextOn},
+        {effectOnToggle.get(), effectOn},
+        {camShakeOnToggle.get(), camShakeOn},
+    };
+    for (const auto& [toggle, isOn] : switches)
+        if (toggle)
+            toggle->SetIsOn(isOn, false);
+    if (Slider* volume = audioVolumeValueSlider.get())
+        volume->SetValue(audioVolumeValue, false);
+    if (Slider* viewRange = viewRangeValueSlider.get())
+        viewRange->SetValue(viewRangeValue, false);
+    for (size_t i = 0; i < languageTexts.size(); ++i)
+        if (Text* label = languageTexts[i].get())
+            label->color = static_cast<int32_t>(i) == languageIndex ? chosenLanguageColor : Color::White();
+}
+
+void OptionsManager::BGMToggleClick(bool isOn)
+{
+    bgmOn = isOn;
+    SaveData();
+    if (BGMPlayer* music = scene().FindObjectOfType<BGMPlayer>(true))
+        music->LoadData();
+}
+
+void OptionsManager::DamageValueTextToggleClick(bool isOn)
+{
+    damageValueTextOn = isOn;
+    SaveData();
+}
+
+void OptionsManager::EffectToggleClick(bool isOn)
+{
+    effectOn = isOn;
+    SaveData();
+}
+
+void OptionsManager::CamShakeToggleClick(bool isOn)
+{
+    camShakeOn = isOn;
+    SaveData();
+}
+
+void OptionsManager::AudioValueSliderChange(float value)
+{
+    audioVolumeValue = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : defaultAudioVolumeValue;
+    SaveData();
+    SetAudioMixer();
+}
+
+void OptionsManager::ViewRangeSliderChange(float value)
+{
+    viewRangeValue = CheckedViewRange(value, "chosen");
+    SaveData();
+    if (MainCam::instance)
+        MainCam::instance->ChangeViewRange();
+}
+
 void OptionsManager::LanguageButtonClick(int _languageIndex)
 {
     if (!LanguageManager::LanguageName(_languageIndex)) {
@@ -89,6 +183,7 @@ void OptionsManager::LanguageButtonClick(int _languageIndex)
     LogInfo("change language");
     languageIndex = _languageIndex;
     SaveData();
+    UpdateToggles();
     LanguageManager::GetLanguage();
     TextLoader::RefreshAll(scene());
     for (ContainerBase* node : scene().FindObjectsOfType<ContainerBase>(true))
@@ -97,8 +192,31 @@ void OptionsManager::LanguageButtonClick(int _languageIndex)
         GameSpeedManager::instance->UpdateTimeText();
 }
 
+void OptionsManager::EmptyDataButtonClick()
+{
+    const GameObject* original = Resources::LoadTemplate(EmptyDataPanel::templatePath);
+    OptionPanel* panel = optionPanel.get();
+    if (original && panel) {
+        GameObject& confirm = Instantiate(*original, panel->transform().parent());
+        confirm.transform().localPosition = Vector3(0, 0, 0);
+    }
+    if (panel)
+        panel->optionCloseButtonClick();
+}
+
+void OptionsManager::QuitButtonClick()
+{
+    Application::Quit();
+}
+
 void OptionsManager::Awake()
 {
     LoadData();
     LanguageManager::GetLanguage();
+    UpdateToggles();
+}
+
+void OptionsManager::Start()
+{
+    SetAudioMixer();
 }

@@ -7,6 +7,7 @@
 #include "panels/GameEndPanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
+#include "options/OptionPanel.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
 #include "platform/Resources.h"
@@ -103,6 +104,12 @@ void MainCanvas::ShipLunchButtonClick()
         LunchButton::instance->HideButton();
     if (settleMentPanel)
         settleMentPanel->ShowSettleMent();
+}
+
+void MainCanvas::OptionsButtonClick()
+{
+    if (optionPanel)
+        optionPanel->ShowPanel();
 }
 
 void MainCanvas::ShowCoinManager()

@@ -7,6 +7,7 @@
 
 class DataTestPanel;
 class GameOverPanel;
+class OptionPanel;
 class SettleMentPanel;
 
 // The screen-space interface over the game: shows the wave panel during a landing, owns the
@@ -18,6 +19,7 @@ public:
     Handle<GameOverPanel> gameOverPanel;
     Handle<SettleMentPanel> settleMentPanel;
     Handle<DataTestPanel> dataTestPanel;
+    Handle<OptionPanel> optionPanel;
     // The wave timer and number.
     Handle<GameObject> wavePanel;
     // The gold and diamond counters.
@@ -42,6 +44,8 @@ public:
     // route alone leads home.
     void ShipLunchButtonClick();
     void ShowCoinManager();
+    // The options button.
+    void OptionsButtonClick();
     // Opens a relic choice panel on the main canvas (the end of the relic talk; F in developer
     // mode). Returns the panel, or null when there is no canvas or no template.
     static GameObject* SpawnRelicBooty();

@@ -1,7 +1,9 @@
 #include "space/ChildShip.h"
 
 #include "battle/Base.h"
+#include "mining/AdditionalDiamondsButton.h"
 #include "options/AudioManager.h"
+#include "panels/TipPanel.h"
 #include "platform/AudioSource.h"
 #include "platform/ClickArea2D.h"
 #include "platform/GameObject.h"
@@ -172,11 +174,16 @@ void ChildShip::OnMouseUp()
 
 void ChildShip::ShipGO()
 {
+    // An offer left at the mother ship ends with the departure.
+    if (AdditionalDiamondsButton::instance)
+        AdditionalDiamondsButton::instance->HideFast();
     GetRotation();
     thisShipState = ShipState::toPlant;
     flightTime = 0;
     FollowWithCamera();
     SwitchOnFireEffect();
+    if (TipPanel::instance)
+        TipPanel::instance->ShowSkipAnimationTip();
     if (AudioSource* audio = shipAudio.get())
         audio->Play();
 }

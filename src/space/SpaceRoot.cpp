@@ -7,7 +7,10 @@
 #include "economy/ShipUpgradeButton.h"
 #include "economy/UpdateManager.h"
 #include "economy/UpgradePanel.h"
+#include "mining/AdditionalDiamondsButton.h"
+#include "mining/MinesManager.h"
 #include "panels/DialoguePanel.h"
+#include "panels/TipPanel.h"
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
 #include "persistence/HistoryManager.h"
@@ -122,6 +125,9 @@ void SpaceRoot::Hide()
 
 void SpaceRoot::ShipLunch()
 {
+    // Diamonds on their way to the base are paid now, while the landing is still on.
+    if (MinesManager::instance)
+        MinesManager::instance->PayAllDiamondsNow();
     if (Base::instance)
         Base::instance->SwitchOff();
     Show();
@@ -141,6 +147,8 @@ void SpaceRoot::ShipBack()
     } else {
         ShipReady();
     }
+    if (AdditionalDiamondsButton::instance)
+        AdditionalDiamondsButton::instance->Show();
     if (MainCam* cam = MainCam::instance) {
         cam->thisCamState = CamState::Normal;
         cam->TurnToShowMotherShipSize();
@@ -153,6 +161,8 @@ void SpaceRoot::ShipBack()
         RelicManager::instance->ResetData();
     if (Base::instance)
         Base::instance->ResetBase();
+    if (TipPanel::instance)
+        TipPanel::instance->ShowUpdateWithDiamondTip();
 }
 
 void SpaceRoot::StopCameraGlide()

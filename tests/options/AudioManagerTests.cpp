@@ -3,6 +3,7 @@
 
 #include "options/AudioManager.h"
 #include "options/OptionsManager.h"
+#include "platform/AudioMixer.h"
 #include "platform/Audio.h"
 #include "platform/AudioClipDecoder.h"
 #include "platform/Camera.h"
@@ -49,25 +50,26 @@ size_t LinesNaming(const std::string& log, const std::string& word)
     return n;
 }
 
-// The effect volume is the option times the sound's own factor, for every option value.
+// Each sound plays at its own factor; the option sets the mixer's effect level once, in decibels.
 struct VolumeCase {
     float option;
-    float baseHitted;
-    float monsterDeadBody;
+    float mixerDecibels;
 };
 
 class EffectVolumeTest : public LandingFixture, public ::testing::WithParamInterface<VolumeCase> {};
 
-TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheOptionTimesTheirFactor)
+TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheirFactorUnderTheMixersLevel)
 {
     Land();
     OptionsManager::audioVolumeValue = GetParam().option;
+    OptionsManager::SetAudioMixer();
+    EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), GetParam().mixerDecibels);
 
     Base::instance->Hitted(0.1f);
     std::vector<AudioManager::Voice> hits = VoicesOf("baseHitted");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.back().clipPath.rfind("Clips/baseHitted/", 0), 0u) << hits.back().clipPath;
-    EXPECT_FLOAT_EQ(hits.back().volume, GetParam().baseHitted);
+    EXPECT_FLOAT_EQ(hits.back().volume, 0.75f) << "the option is not applied a second time";
 
     const size_t deathsBefore = VoicesOf("monsterDeadBody").size();
     ASSERT_LT(deathsBefore, static_cast<size_t>(AudioManager::voicesPerName));
@@ -76,12 +78,12 @@ TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheOptionTimesTheirFacto
     std::vector<AudioManager::Voice> deaths = VoicesOf("monsterDeadBody");
     ASSERT_EQ(deaths.size(), deathsBefore + 1);
     EXPECT_EQ(deaths.back().clipPath.rfind("Clips/monsterDeadBody/", 0), 0u) << deaths.back().clipPath;
-    EXPECT_FLOAT_EQ(deaths.back().volume, GetParam().monsterDeadBody);
+    EXPECT_FLOAT_EQ(deaths.back().volume, 0.5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, EffectVolumeTest,
-                         ::testing::Values(VolumeCase{0, 0, 0}, VolumeCase{0.5f, 0.375f, 0.25f},
-                                           VolumeCase{0.75f, 0.5625f, 0.375f}, VolumeCase{1, 0.75f, 0.5f}),
+                         ::testing::Values(VolumeCase{0, -80}, VolumeCase{0.5f, -30}, VolumeCase{0.75f, -5},
+                                           VolumeCase{1, 20}),
                          [](const ::testing::TestParamInfo<VolumeCase>& info) {
                              return "Percent" + std::to_string(static_cast<int>(info.param.option * 100));
                          });
@@ -112,7 +114,7 @@ TEST_F(AudioManagerTest, OnlyHitsThatTakeLifePlayTheBaseHitSound)
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
 }
 
-TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtTheEffectVolume)
+TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtFullVolume)
 {
     Load();
     OptionsManager::audioVolumeValue = 0.6f;
@@ -125,7 +127,7 @@ TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtTheEffectVolume)
         std::vector<AudioManager::Voice> voices = VoicesOf(name);
         ASSERT_EQ(voices.size(), 1u) << name;
         EXPECT_EQ(voices[0].clipPath, std::string("Sounds/") + name);
-        EXPECT_FLOAT_EQ(voices[0].volume, 0.6f) << name;
+        EXPECT_FLOAT_EQ(voices[0].volume, 1) << name;
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "options/BGMPlayer.h"
 #include "options/OptionsManager.h"
+#include "platform/AudioMixer.h"
 #include "platform/AudioSource.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,8 @@ TEST_F(BGMPlayerTest, WithTheMusicOffALandingIsSilent)
 TEST_F(BGMPlayerTest, TheMusicLeavesTheGamesSoundsOnTopAtTheDefaultOptions)
 {
     Land();
-    const float effectVolume = OptionsManager::defaultAudioVolumeValue;
+    const float effectVolume =
+        AudioMixer::DecibelsToGain(OptionsManager::EffectDecibels(OptionsManager::defaultAudioVolumeValue));
     ASSERT_GT(Music().volume, 0);
     const float musicDb = AverageDb(Samples(Music().clip->file)) + 20 * std::log10(Music().volume);
     ASSERT_GT(musicDb, -40) << "the music is audible";

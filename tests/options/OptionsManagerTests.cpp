@@ -105,13 +105,16 @@ TEST_F(OptionsTest, StoredValuesTheGameNeverWritesFallBackToTheirDefaults)
         int32_t expectedLanguage;
     };
     const Row rows[] = {
-        {"all in range", 0, 0.5f, 0, 0, 0.5f, 0},
-        {"top of the ranges", 1, 3, 2, 1, 3, 2},
+        {"bottom of the ranges", 0, OptionsManager::minViewRangeValue, 0, 0, OptionsManager::minViewRangeValue, 0},
+        {"top of the ranges", 1, OptionsManager::maxViewRangeValue, 2, 1, OptionsManager::maxViewRangeValue, 2},
+        {"view range below the slider", 0.5f, 0.5f, 0, 0.5f, OptionsManager::minViewRangeValue, 0},
+        {"view range above the slider", 0.5f, 3, 0, 0.5f, OptionsManager::maxViewRangeValue, 0},
+        {"view range negative", 0.5f, -2, 0, 0.5f, OptionsManager::minViewRangeValue, 0},
         {"language past the labels", 0.5f, 1, 3, 0.5f, 1, 1},
         {"negative language", 0.5f, 1, -1, 0.5f, 1, 1},
         {"volume too loud", 1.5f, 1, 0, 0.75f, 1, 0},
         {"volume not a number", nan, 1, 0, 0.75f, 1, 0},
-        {"view range zero", 0.5f, 0, 0, 0.5f, 1, 0},
+        {"view range zero", 0.5f, 0, 0, 0.5f, OptionsManager::minViewRangeValue, 0},
         {"view range infinite", 0.5f, std::numeric_limits<float>::infinity(), 0, 0.5f, 1, 0},
     };
     for (const Row& row : rows) {

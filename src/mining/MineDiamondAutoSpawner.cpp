@@ -1,0 +1,48 @@
+#include "mining/MineDiamondAutoSpawner.h"
+
+#include "core/DataManager.h"
+#include "platform/GameObject.h"
+#include "platform/Quaternion.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Transform.h"
+
+int32_t MineDiamondAutoSpawner::BurstSize(int32_t waveIndex)
+{
+    const auto base = static_cast<int32_t>(DataManager::getCurrentValueByString("diamondAutoSpawnerWaveDiamondBaseValue"));
+    const float growth = 1 + 0.2f * static_cast<float>(waveIndex);
+    return base + static_cast<int32_t>(growth * growth);
+}
+
+void MineDiamondAutoSpawner::SpawnDiamondByWaveIndex(int32_t waveIndex)
+{
+    // A burst still running when the next one starts keeps its diamonds: they join the new one.
+    const int32_t carried = StopBurst();
+    toRelease = carried + BurstSize(waveIndex);
+    released = 0;
+    burst = StartSequence(Release());
+}
+
+int32_t MineDiamondAutoSpawner::StopBurst()
+{
+    if (burst != 0)
+        StopSequence(burst);
+    burst = 0;
+    const int32_t left = pendingCount();
+    toRelease = 0;
+    released = 0;
+    return left;
+}
+
+Sequence MineDiamondAutoSpawner::Release()
+{
+    const GameObject* original = Resources::LoadTemplate("Prefab/DiamondFromMine");
+    while (released < toRelease) {
+        ++released;
+        if (original)
+            Instantiate(*original, transform().position() + Vector3(0, 1, 0), Quaternion::identity());
+        co_await WaitForSeconds{releaseInterval};
+    }
+    burst = 0;
+}

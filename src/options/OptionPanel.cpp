@@ -1,0 +1,47 @@
+#include "options/OptionPanel.h"
+
+#include "platform/Canvas.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Transform.h"
+
+void OptionPanel::Awake()
+{
+    instance = this;
+    optionCloseButtonClick();
+}
+
+void OptionPanel::OnDestroy()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void OptionPanel::ShowPanel()
+{
+    transform().localScale = Vector3::one();
+    ShowLayer(true);
+}
+
+void OptionPanel::optionCloseButtonClick()
+{
+    transform().localScale = Vector3::zero();
+    ShowLayer(false);
+}
+
+void OptionPanel::ShowLayer(bool shown)
+{
+    if (Canvas* layer = GetComponent<Canvas>())
+        layer->SetEnabled(shown);
+}
+
+bool OptionPanel::isShown() const
+{
+    return transform().localScale.x > 0;
+}
+
+void OptionPanel::Update()
+{
+    if (Input::GetKeyDown(KeyCode::Escape))
+        ShowPanel();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Component.h"
+
+// The options panel: opened by the options button and by Escape (which never closes it), closed by
+// its close button and by the erase button. It stays in the scene and hides by scale, so its
+// widgets keep their state while closed; a drawing layer of its own (which covers the screen
+// whatever its scale) is switched off with it.
+class OptionPanel : public ComponentOf<OptionPanel> {
+public:
+    static inline OptionPanel* instance = nullptr;
+
+    // Scale 1 at once.
+    void ShowPanel();
+    // Scale 0 at once.
+    void optionCloseButtonClick();
+    bool isShown() const;
+
+    // Registers and hides the panel.
+    void Awake() override;
+    void OnDestroy() override;
+    // Escape opens the panel.
+    void Update() override;
+
+private:
+    void ShowLayer(bool shown);
+};

@@ -1,0 +1,42 @@
+#include "panels/TipDetailContent.h"
+
+#include "options/TextLoader.h"
+#include "platform/Application.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+void TipDetailContent::Awake()
+{
+    tipText = gameObject().GetComponentInChildren<Text>(true);
+}
+
+void TipDetailContent::ShowOnMobile()
+{
+    ShowText(tipOnMobile);
+}
+
+void TipDetailContent::ShowOnPC()
+{
+    ShowText(tipOnPC);
+}
+
+void TipDetailContent::ShowForPlatform()
+{
+    if (Application::platformIsAndroid())
+        ShowOnMobile();
+    else
+        ShowOnPC();
+}
+
+void TipDetailContent::ShowText(const std::string& textKey)
+{
+    Text* text = tipText.get();
+    if (!text)
+        return;
+    // The label keeps its key, so a language change while the tip is up rewords it too.
+    TextLoader* loader = text->gameObject().GetComponent<TextLoader>();
+    if (!loader)
+        loader = &text->gameObject().AddComponent<TextLoader>();
+    loader->textKey = textKey;
+    loader->GetText();
+}

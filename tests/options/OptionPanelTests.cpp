@@ -1,0 +1,276 @@
+#include "../panels/PanelSceneFixture.h"
+#include "options/AdvertHook.h"
+#include "options/OptionPanel.h"
+#include "options/OptionsManager.h"
+#include "panels/EmptyDataPanel.h"
+#include "panels/MainCanvas.h"
+#include "persistence/OptionsData.h"
+#include "persistence/SaveSystem.h"
+#include "platform/Application.h"
+#include "platform/AudioMixer.h"
+#include "platform/Camera.h"
+#include "platform/Scene.h"
+#include "platform/Slider.h"
+#include "platform/Toggle.h"
+#include "weapons/FighterPlane.h"
+#include "weapons/StandInPanel.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The options panel of the real scene, worked with presses on its widgets.
+class OptionPanelTest : public PanelSceneFixture {
+protected:
+    void TearDown() override
+    {
+        AdvertHook::SetPlayer({});
+        Application::SetPlatformIsAndroid(false);
+        PanelSceneFixture::TearDown();
+    }
+    static OptionPanel& Panel() { return *OptionPanel::instance; }
+    static OptionsManager& Options() { return *FindObjectOfType<OptionsManager>(true); }
+    GameObject& Named(const std::string& name)
+    {
+        for (auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
+            if (rect->gameObject().name == name)
+                return rect->gameObject();
+        ADD_FAILURE() << name;
+        return Panel().gameObject();
+    }
+    void Open()
+    {
+        Input::PressKey(KeyCode::Escape);
+        Frame();
+        Input::ReleaseKey(KeyCode::Escape);
+        Frame();
+        ASSERT_TRUE(Panel().isShown());
+    }
+    // A press on a slider at `fraction` of its length.
+    void Slide(const Slider& slider, float fraction)
+    {
+        const UiPlacement at = UiLayout::Place(*slider.GetComponent<RectTransform>());
+        const float x = at.localMin.x + (at.localMax.x - at.localMin.x) * fraction;
+        Press(at.ToScreen({x, (at.localMin.y + at.localMax.y) / 2}));
+    }
+    static OptionsData Saved()
+    {
+        std::optional<OptionsData> data = SaveSystem::LoadOptionsData();
+        EXPECT_TRUE(data.has_value()) << "options.fun is written";
+        return data.value_or(OptionsData());
+    }
+};
+
+TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButtonClosesIt)
+{
+    Load();
+    EXPECT_FALSE(Panel().isShown()) << "closed at the start";
+    Open();
+    Input::PressKey(KeyCode::Escape);
+    Frame();
+    EXPECT_TRUE(Panel().isShown()) << "Escape never closes it";
+    Press(CentreOf(Named("OptionsCloseButton")));
+    EXPECT_FALSE(Panel().isShown());
+    Press(CentreOf(Named("OptionsButton")));
+    EXPECT_TRUE(Panel().isShown());
+}
+
+TEST_F(OptionPanelTest, WhileClosedThePanelTakesNoPress)
+{
+    Load();
+    // The music switch's place on screen, measured while the panel is open.
+    Open();
+    const Vector2 where = CentreOf(Options().bgmOnToggle->gameObject());
+    Press(CentreOf(Named("OptionsCloseButton")));
+    ASSERT_FALSE(Panel().isShown());
+    const bool before = OptionsManager::bgmOn;
+    Press(where);
+    EXPECT_EQ(OptionsManager::bgmOn, before);
+}
+
+struct SwitchCase {
+    const char* what;
+    Handle<Toggle> OptionsManager::*toggle;
+    bool* value;
+    bool OptionsData::*stored;
+};
+
+TEST_F(OptionPanelTest, EachSwitchFlipsItsOptionAndSavesItAtOnce)
+{
+    const SwitchCase cases[] = {
+        {"music", &OptionsManager::bgmOnToggle, &OptionsManager::bgmOn, &OptionsData::bgmOn},
+        {"damage numbers", &OptionsManager::damageValueTextOnToggle, &OptionsManager::damageValueTextOn,
+         &OptionsData::damageValueTextOn},
+        {"effects", &OptionsManager::effectOnToggle, &OptionsManager::effectOn, &OptionsData::effectOn},
+        {"camera shake", &OptionsManager::camShakeOnToggle, &OptionsManager::camShakeOn, &OptionsData::camShakeOn},
+    };
+    Load();
+    Open();
+    for (const SwitchCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Toggle& toggle = *(Options().*c.toggle);
+        const bool before = *c.value;
+        EXPECT_EQ(toggle.isOn, before) << "the switch shows the option";
+        Press(CentreOf(toggle.gameObject()));
+        EXPECT_EQ(*c.value, !before);
+        EXPECT_EQ(Saved().*c.stored, !before);
+        Press(CentreOf(toggle.gameObject()));
+        EXPECT_EQ(*c.value, before);
+        EXPECT_EQ(Saved().*c.stored, before);
+    }
+}
+
+TEST_F(OptionPanelTest, TheVolumeSliderSetsTheMixersEffectLevelInDecibels)
+{
+    Load();
+    EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), -5) << "the default volume at the first activation";
+    Open();
+    const struct {
+        float fraction;
+        float volume;
+        float decibels;
+    } cases[] = {{0.01f, 0, -80}, {0.99f, 1, 20}, {0.5f, 0.5f, -30}};
+    for (const auto& c : cases) {
+        Slide(*Options().audioVolumeValueSlider, c.fraction);
+        EXPECT_NEAR(OptionsManager::audioVolumeValue, c.volume, 0.03f);
+        EXPECT_NEAR(AudioMixer::GetFloat("effectVolume"), c.decibels, 3);
+        EXPECT_NEAR(Saved().audioVolumeValue, c.volume, 0.03f);
+    }
+}
+
+TEST_F(OptionPanelTest, TheViewRangeSliderStaysInItsRangeAndReframesTheCamera)
+{
+    Load();
+    Open();
+    Slide(*Options().viewRangeValueSlider, 0.01f);
+    EXPECT_NEAR(OptionsManager::viewRangeValue, OptionsManager::minViewRangeValue, 0.02f);
+    Frames(2);
+    const float close = Camera::main()->orthographicSize;
+    Slide(*Options().viewRangeValueSlider, 0.99f);
+    EXPECT_NEAR(OptionsManager::viewRangeValue, OptionsManager::maxViewRangeValue, 0.02f);
+    EXPECT_FLOAT_EQ(Saved().viewRangeValue, OptionsManager::viewRangeValue);
+    Frames(2);
+    EXPECT_GT(Camera::main()->orthographicSize, close * 1.5f) << "the wider view frames more of the scene";
+    Options().ViewRangeSliderChange(-1);
+    EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, OptionsManager::minViewRangeValue)
+        << "a value below the range never gives a camera of size 0";
+}
+
+TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKeptAcrossARestart)
+{
+    Load();
+    Open();
+    Text& title = *Named("OptionsTitle").GetComponent<Text>();
+    ASSERT_EQ(title.text, "设置");
+    Input::MovePointer(CentreOf(Named("LanguageButton0")));
+    Input::PressButton(0);
+    Frame();
+    Input::ReleaseButton(0);
+    Frame();
+    EXPECT_EQ(OptionsManager::languageIndex, 0);
+    EXPECT_EQ(title.text, "Options");
+    EXPECT_EQ(Saved().languageIndex, 0);
+    const Color yellow = Options().languageTexts[0]->color;
+    EXPECT_EQ(Options().languageTexts[1]->color, Color::White());
+    EXPECT_EQ(Options().languageTexts[2]->color, Color::White());
+    EXPECT_NE(yellow, Color::White()) << "the chosen language is marked";
+
+    Load();
+    EXPECT_EQ(OptionsManager::languageIndex, 0);
+    EXPECT_EQ(Named("OptionsTitle").GetComponent<Text>()->text, "Options");
+    EXPECT_EQ(Options().languageTexts[0]->color, yellow);
+}
+
+TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)
+{
+    Load();
+    Open();
+    Press(CentreOf(Options().camShakeOnToggle->gameObject()));
+    Slide(*Options().audioVolumeValueSlider, 0.25f);
+    const float volume = OptionsManager::audioVolumeValue;
+    OptionsManager::camShakeOn = true;
+    OptionsManager::audioVolumeValue = 0.9f;
+    Load();
+    EXPECT_FALSE(OptionsManager::camShakeOn) << "the file, not the process, decides";
+    EXPECT_FALSE(Options().camShakeOnToggle->isOn);
+    EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, volume);
+    EXPECT_FLOAT_EQ(Options().audioVolumeValueSlider->value(), volume);
+    EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), OptionsManager::EffectDecibels(volume));
+}
+
+TEST_F(OptionPanelTest, EraseAsksFirstThenResetsTheOptionsToTheDefaultsIncludingTheLanguage)
+{
+    Load();
+    Open();
+    Options().LanguageButtonClick(2);
+    Press(CentreOf(Options().effectOnToggle->gameObject()));
+    ASSERT_FALSE(OptionsManager::effectOn);
+    Press(CentreOf(Named("OptionsEraseButton")));
+    EXPECT_FALSE(Panel().isShown()) << "the options close under the confirmation";
+    EmptyDataPanel* confirm = FindObjectOfType<EmptyDataPanel>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(OptionsManager::languageIndex, 2) << "nothing is erased before the confirmation";
+    Press(CentreOf(confirm->emptyDataButton->gameObject()));
+    Frame();
+    EXPECT_EQ(OptionsManager::languageIndex, OptionsManager::defaultLanguageIndex);
+    EXPECT_TRUE(OptionsManager::effectOn);
+    EXPECT_EQ(Saved().languageIndex, OptionsManager::defaultLanguageIndex);
+    EXPECT_TRUE(Saved().effectOn);
+}
+
+TEST_F(OptionPanelTest, TheQuitButtonQuits)
+{
+    Load();
+    Open();
+    Application::ClearQuit();
+    Press(CentreOf(Named("OptionsQuitButton")));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::ClearQuit();
+}
+
+// A second reinforcement call is granted however the advert service behaves.
+TEST_F(OptionPanelTest, TheSecondReinforcementCallIsGrantedWhateverTheAdvertDoes)
+{
+    const struct {
+        const char* what;
+        AdvertHook::Player player;
+    } cases[] = {
+        {"not shown", [](const std::string&) { return false; }},
+        {"throws", [](const std::string&) -> bool { throw std::runtime_error("no network"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Application::SetPlatformIsAndroid(true);
+        AdvertHook::SetPlayer(c.player);
+        Land();
+        MonsterManager::instance->spawnTimer = 1e5f;
+        StandInPanel& call = *StandInPanel::instance;
+        call.standInCount = 0;
+        const size_t planes = FindObjectsOfType<FighterPlane>().size();
+        AdvertHook::ResetRequests();
+        call.StandInButtonClick();
+        Frames(0.7f);
+        EXPECT_EQ(AdvertHook::requestCount(), 1);
+        EXPECT_GT(FindObjectsOfType<FighterPlane>().size(), planes);
+    }
+}
+
+TEST_F(OptionPanelTest, OnAPhoneEachShownAdvertIsFollowedByTheNextLoad)
+{
+    Application::SetPlatformIsAndroid(true);
+    AdvertHook::ResetRequests();
+    for (int i = 0; i < 3; ++i)
+        AdvertHook::ShowFullScreenAD("relicRedraw");
+    EXPECT_EQ(AdvertHook::requestCount(), 3);
+    EXPECT_EQ(AdvertHook::loadCount(), 3);
+    Application::SetPlatformIsAndroid(false);
+    AdvertHook::ShowFullScreenAD("relicRedraw");
+    EXPECT_EQ(AdvertHook::requestCount(), 4);
+    EXPECT_EQ(AdvertHook::loadCount(), 3) << "the desktop loads no advert";
+}
+
+} // namespace
