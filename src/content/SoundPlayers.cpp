@@ -8,9 +8,9 @@
 
 namespace {
 // The music sits under the effects: the tracks are mastered at about -16 dBFS RMS, and at this
-// volume (-12 dB) they leave the deaths, hits and interface sounds on top at the default options
-// (the effects then sound at the mixer's -5 dB).
-constexpr float musicVolume = 0.25f;
+// volume (-14 dB) they leave the deaths, hits and interface sounds on top at the default options
+// (the effect volume 0.75 scales every clip and sets the mixer's effect level to -5 dB).
+constexpr float musicVolume = 0.2f;
 } // namespace
 
 void BuildSoundPlayers(Scene& scene)

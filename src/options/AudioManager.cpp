@@ -1,5 +1,6 @@
 #include "options/AudioManager.h"
 
+#include "options/OptionsManager.h"
 #include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
@@ -49,7 +50,7 @@ void AudioManager::PlayClip(const std::string& clipName)
     for (const std::string& folder : effectFolders) {
         auto it = instance->clipsByPath.find(folder + clipName);
         if (it != instance->clipsByPath.end())
-            instance->Play(clipName, it->second, 1);
+            instance->Play(clipName, it->second, OptionsManager::audioVolumeValue);
     }
 }
 
@@ -64,7 +65,7 @@ void AudioManager::PlayClips(const std::string& clipFileName, float volome)
         return;
     }
     int pick = Random::Range(0, static_cast<int>(variants.size()));
-    instance->Play(clipFileName, variants[static_cast<size_t>(pick)], volome);
+    instance->Play(clipFileName, variants[static_cast<size_t>(pick)], OptionsManager::audioVolumeValue * volome);
 }
 
 const std::vector<std::shared_ptr<AudioClip>>& AudioManager::Variants(const std::string& folder)

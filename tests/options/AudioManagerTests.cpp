@@ -3,7 +3,6 @@
 
 #include "options/AudioManager.h"
 #include "options/OptionsManager.h"
-#include "platform/AudioMixer.h"
 #include "platform/Audio.h"
 #include "platform/AudioClipDecoder.h"
 #include "platform/Camera.h"
@@ -50,26 +49,25 @@ size_t LinesNaming(const std::string& log, const std::string& word)
     return n;
 }
 
-// Each sound plays at its own factor; the option sets the mixer's effect level once, in decibels.
+// The effect volume is the option times the sound's own factor, for every option value.
 struct VolumeCase {
     float option;
-    float mixerDecibels;
+    float baseHitted;
+    float monsterDeadBody;
 };
 
 class EffectVolumeTest : public LandingFixture, public ::testing::WithParamInterface<VolumeCase> {};
 
-TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheirFactorUnderTheMixersLevel)
+TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheOptionTimesTheirFactor)
 {
     Land();
     OptionsManager::audioVolumeValue = GetParam().option;
-    OptionsManager::SetAudioMixer();
-    EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), GetParam().mixerDecibels);
 
     Base::instance->Hitted(0.1f);
     std::vector<AudioManager::Voice> hits = VoicesOf("baseHitted");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits.back().clipPath.rfind("Clips/baseHitted/", 0), 0u) << hits.back().clipPath;
-    EXPECT_FLOAT_EQ(hits.back().volume, 0.75f) << "the option is not applied a second time";
+    EXPECT_FLOAT_EQ(hits.back().volume, GetParam().baseHitted);
 
     const size_t deathsBefore = VoicesOf("monsterDeadBody").size();
     ASSERT_LT(deathsBefore, static_cast<size_t>(AudioManager::voicesPerName));
@@ -78,12 +76,12 @@ TEST_P(EffectVolumeTest, BaseHitsAndDeathsPlayAVariantAtTheirFactorUnderTheMixer
     std::vector<AudioManager::Voice> deaths = VoicesOf("monsterDeadBody");
     ASSERT_EQ(deaths.size(), deathsBefore + 1);
     EXPECT_EQ(deaths.back().clipPath.rfind("Clips/monsterDeadBody/", 0), 0u) << deaths.back().clipPath;
-    EXPECT_FLOAT_EQ(deaths.back().volume, 0.5f);
+    EXPECT_FLOAT_EQ(deaths.back().volume, GetParam().monsterDeadBody);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, EffectVolumeTest,
-                         ::testing::Values(VolumeCase{0, -80}, VolumeCase{0.5f, -30}, VolumeCase{0.75f, -5},
-                                           VolumeCase{1, 20}),
+                         ::testing::Values(VolumeCase{0, 0, 0}, VolumeCase{0.5f, 0.375f, 0.25f},
+                                           VolumeCase{0.75f, 0.5625f, 0.375f}, VolumeCase{1, 0.75f, 0.5f}),
                          [](const ::testing::TestParamInfo<VolumeCase>& info) {
                              return "Percent" + std::to_string(static_cast<int>(info.param.option * 100));
                          });
@@ -114,7 +112,7 @@ TEST_F(AudioManagerTest, OnlyHitsThatTakeLifePlayTheBaseHitSound)
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver);
 }
 
-TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtFullVolume)
+TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtTheEffectVolume)
 {
     Load();
     OptionsManager::audioVolumeValue = 0.6f;
@@ -127,7 +125,7 @@ TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtFullVolume)
         std::vector<AudioManager::Voice> voices = VoicesOf(name);
         ASSERT_EQ(voices.size(), 1u) << name;
         EXPECT_EQ(voices[0].clipPath, std::string("Sounds/") + name);
-        EXPECT_FLOAT_EQ(voices[0].volume, 1) << name;
+        EXPECT_FLOAT_EQ(voices[0].volume, 0.6f) << name;
     }
 }
 

@@ -118,7 +118,8 @@ TEST_F(BGMPlayerTest, WithTheMusicOffALandingIsSilent)
 TEST_F(BGMPlayerTest, TheMusicLeavesTheGamesSoundsOnTopAtTheDefaultOptions)
 {
     Land();
-    const float effectVolume =
+    // The effect volume acts twice: on every clip and on the mixer's effect level.
+    const float effectVolume = OptionsManager::defaultAudioVolumeValue *
         AudioMixer::DecibelsToGain(OptionsManager::EffectDecibels(OptionsManager::defaultAudioVolumeValue));
     ASSERT_GT(Music().volume, 0);
     const float musicDb = AverageDb(Samples(Music().clip->file)) + 20 * std::log10(Music().volume);
