@@ -18,6 +18,7 @@
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
 #include "platform/Utf8.h"
+#include "space/MainCam.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/LightningFenceController.h"
 #include "weapons/WeaponsManager.h"
@@ -397,6 +398,9 @@ void ContainerBase::Bought()
             GunRangeManager::instance->UpdateRange();
         if (LightningFenceController::instance)
             LightningFenceController::instance->UpdateLightningLine();
+        // A bigger range needs a wider view.
+        if (MainCam::instance)
+            MainCam::instance->ShowBattleField();
         if (dots)
             dots->UpdateUpgradePoints(levelCurrent());
     }

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GamePlaythroughManager.h"
+#include "economy/UpdateManager.h"
 #include "panels/MainCanvas.h"
 #include "panels/MainCanvasButtons.h"
 #include "platform/Button.h"
@@ -57,6 +58,9 @@ void GameModeChoosePanel::GameModeChooseButtonClick(int32_t index)
         return;
     }
     DataManager::GameModeChoose(index);
+    // The tree offers the mining or the diamond-spawner root by the mode just chosen.
+    if (UpdateManager::instance)
+        UpdateManager::instance->GetRootContainers();
     Destroy(gameObject());
     if (MainCanvas::instance)
         MainCanvas::instance->onGameModeChosen.Invoke();
