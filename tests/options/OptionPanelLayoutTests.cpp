@@ -1,4 +1,5 @@
 #include "../panels/PanelSceneFixture.h"
+#include "../panels/ScreenShapeFixture.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "platform/App.h"
@@ -18,26 +19,10 @@
 
 namespace {
 
-struct Shape {
-    int width, height;
-    bool android;
-};
 
 // The open options panel on a landscape window and on an upright phone.
-class OptionPanelLayoutTest : public PanelSceneFixture, public ::testing::WithParamInterface<Shape> {
+class OptionPanelLayoutTest : public ScreenShapeFixture<PanelSceneFixture> {
 protected:
-    void SetUp() override
-    {
-        PanelSceneFixture::SetUp();
-        Application::SetPlatformIsAndroid(GetParam().android);
-        Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override
-    {
-        Application::SetPlatformIsAndroid(false);
-        Screen::SetSize(1280, 720);
-        PanelSceneFixture::TearDown();
-    }
     // The screen rectangle of an element (without its children).
     static std::pair<Vector2, Vector2> Box(const GameObject& element)
     {
@@ -91,8 +76,8 @@ TEST_P(OptionPanelLayoutTest, EveryWidgetIsOnScreenAndLargeEnoughForAFinger)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, OptionPanelLayoutTest,
-                         ::testing::Values(Shape{1280, 720, false}, Shape{720, 1280, true}),
-                         [](const ::testing::TestParamInfo<Shape>& info) {
+                         ::testing::Values(ScreenShape{1280, 720, false}, ScreenShape{720, 1280, true}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 

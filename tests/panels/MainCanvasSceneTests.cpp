@@ -1,4 +1,5 @@
 #include "PanelSceneFixture.h"
+#include "ScreenShapeFixture.h"
 
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
@@ -94,26 +95,8 @@ TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBa
     EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
 }
 
-struct Shape {
-    int width, height;
-    bool android;
-};
 
-class HudLayoutTest : public MainCanvasSceneTest, public ::testing::WithParamInterface<Shape> {
-protected:
-    void SetUp() override
-    {
-        MainCanvasSceneTest::SetUp();
-        Application::SetPlatformIsAndroid(GetParam().android);
-        Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override
-    {
-        Application::SetPlatformIsAndroid(false);
-        Screen::SetSize(1280, 720);
-        MainCanvasSceneTest::TearDown();
-    }
-};
+using HudLayoutTest = ScreenShapeFixture<MainCanvasSceneTest>;
 
 TEST_P(HudLayoutTest, TheBattleHudStaysOnScreenWithoutOverlaps)
 {
@@ -162,7 +145,7 @@ TEST_P(HudLayoutTest, TheModeChoiceAndTheGameEndFitTheScreen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HudLayoutTest,
-                         ::testing::Values(Shape{1280, 720, false}, Shape{720, 1280, false}, Shape{720, 1280, true},
-                                           Shape{1024, 768, false}));
+                         ::testing::Values(ScreenShape{1280, 720, false}, ScreenShape{720, 1280, false}, ScreenShape{720, 1280, true},
+                                           ScreenShape{1024, 768, false}));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "PanelSceneFixture.h"
+#include "ScreenShapeFixture.h"
 
 #include "../platform/ScreenshotRig.h"
 #include "battle/MonsterManager.h"
@@ -49,25 +50,9 @@ Box BoundsOf(const GameObject& element)
     return box;
 }
 
-struct ScreenShape {
-    int width, height;
-    bool android;
-};
 
-class PanelLayoutTest : public PanelSceneFixture, public ::testing::WithParamInterface<ScreenShape> {
+class PanelLayoutTest : public ScreenShapeFixture<PanelSceneFixture> {
 protected:
-    void SetUp() override
-    {
-        PanelSceneFixture::SetUp();
-        Application::SetPlatformIsAndroid(GetParam().android);
-        Screen::SetSize(GetParam().width, GetParam().height);
-    }
-    void TearDown() override
-    {
-        Application::SetPlatformIsAndroid(false);
-        Screen::SetSize(1280, 720);
-        PanelSceneFixture::TearDown();
-    }
     GameObject& Named(const std::string& name)
     {
         for (auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true)) {
