@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // The open options panel on a landscape window and on an upright phone.
 class OptionPanelLayoutTest : public ScreenShapeFixture<PanelSceneFixture> {
 protected:

@@ -95,7 +95,6 @@ TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBa
     EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
 }
 
-
 using HudLayoutTest = ScreenShapeFixture<MainCanvasSceneTest>;
 
 TEST_P(HudLayoutTest, TheBattleHudStaysOnScreenWithoutOverlaps)

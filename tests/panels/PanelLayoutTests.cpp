@@ -50,7 +50,6 @@ Box BoundsOf(const GameObject& element)
     return box;
 }
 
-
 class PanelLayoutTest : public ScreenShapeFixture<PanelSceneFixture> {
 protected:
     GameObject& Named(const std::string& name)
