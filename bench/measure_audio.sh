@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The levels of a real landing as the player hears it: the game runs in real time with an
-# offscreen window and SDL's disk audio driver, which writes the final mix (44.1 kHz, 16-bit
+# The levels of a real voyage as the player hears it (the built-in player at the controls): the
+# game runs in real time with an offscreen window and SDL's disk audio driver, which writes the
+# final mix (44.1 kHz, 16-bit
 # stereo) to a raw file; sox then reports peak and RMS of the whole run and of each 10 s slice.
 #   bench/measure_audio.sh [build dir] [seconds]      (default build/release, 60 s)
 # Fails when the run is silent or when any sample reaches full scale.
@@ -19,7 +20,7 @@ raw="$work/mix.raw"
 # bounded by wall time instead, and SIGINT closes the game (and the audio file) as a window close.
 status=0
 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" \
-    timeout --signal=INT "$seconds" "$game" --data-dir "$work/saves" > "$work/game.log" 2>&1 || status=$?
+    timeout --signal=INT "$seconds" "$game" --autoplay --data-dir "$work/saves" > "$work/game.log" 2>&1 || status=$?
 if [ "$status" -ne 0 ] && [ "$status" -ne 124 ]; then
     cat "$work/game.log" >&2
     exit 1
