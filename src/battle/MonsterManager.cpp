@@ -11,6 +11,7 @@
 #include "mining/MinesManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
+#include "options/ADCanvas.h"
 #include "panels/DialoguePanel.h"
 #include "panels/TipPanel.h"
 #include "platform/GameObject.h"
@@ -32,6 +33,8 @@ namespace {
 
 // Waves within one round: the absolute wave count adds 16 per round.
 constexpr int wavesPerRound = 16;
+// Game seconds from a cleared wave to the advert canvas hearing of it.
+constexpr float advertDelayAfterClean = 1.5f;
 
 } // namespace
 
@@ -257,6 +260,7 @@ void MonsterManager::WaveClean()
     if (RelicManager::OffersRelicAfterWave(waveIndex) && DialoguePanel::instance)
         DialoguePanel::instance->StartDialoguesWithString("relic", 1);
     AddWaveDataSettlement();
+    Invoke(&MonsterManager::LoadFullScreenAD, advertDelayAfterClean, "LoadFullScreenAD");
     if (LunchButton::instance)
         LunchButton::instance->ShowButton();
     if (TipPanel::instance) {
@@ -268,6 +272,12 @@ void MonsterManager::WaveClean()
     const bool playing = GameManager::instance && GameManager::instance->thisGameState == ::GameState::playing;
     if (playing && DataManager::thisGameMode() == GameMode::pickDiamond && MinesManager::instance)
         MinesManager::instance->DiamondSpawnersSpawnDiamond(AbsoluteWaveIndex());
+}
+
+void MonsterManager::LoadFullScreenAD()
+{
+    if (ADCanvas::instance)
+        ADCanvas::instance->WaveClean(AbsoluteWaveIndex());
 }
 
 void MonsterManager::GetIntervalBetweenWaves()

@@ -60,6 +60,8 @@ public:
     void SpawnMonsterLevel(int monsterLevelIndex);
     MonsterLevel GetLevelMonsterData();
     void WaveClean();
+    // Tells the advert canvas, 1.5 s after a cleared wave, the absolute number of that wave.
+    void LoadFullScreenAD();
     void GetIntervalBetweenWaves();
     // A new landing: waves and records start again (after the wave skipper upgrade).
     void ResetData();

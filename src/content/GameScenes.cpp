@@ -1,5 +1,6 @@
 #include "content/GameScenes.h"
 
+#include "content/AdvertCanvas.h"
 #include "content/BattleTemplates.h"
 #include "content/EffectTemplates.h"
 #include "content/CanvasPanels.h"
@@ -32,5 +33,6 @@ void RegisterGameScenes(Runtime& runtime)
     RegisterMiningTemplates();
     RegisterDiamondTemplates();
     RegisterUpgradeTreeTemplates();
+    RegisterAdvertCanvas();
     runtime.RegisterScene("Main", BuildMainScene);
 }

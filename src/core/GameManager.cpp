@@ -5,7 +5,9 @@
 #include "core/GameSpeedManager.h"
 #include "economy/UpdateManager.h"
 #include "mining/Robot.h"
+#include "options/ADCanvas.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -27,6 +29,13 @@ void GameManager::Awake()
         gun->gameObject().SetActive(false);
     if (auto* robot = FindObjectOfType<Robot>())
         robot->gameObject().SetActive(false);
+}
+
+void GameManager::Start()
+{
+    // Without the template the load reports it; the paid extras are granted all the same.
+    if (const GameObject* adverts = Resources::LoadTemplate(ADCanvas::templatePath))
+        Instantiate(*adverts).name = "ADCanvas";
 }
 
 void GameManager::OnDestroy()

@@ -20,6 +20,8 @@ public:
 
     // Registers; in the upgrade-tree test set-up also switches the battle machinery off.
     void Awake() override;
+    // Once the scene has been created: makes the scene's advert canvas.
+    void Start() override;
     void OnDestroy() override;
 
     // The landed ship has become the base: the battle of the landing starts.

@@ -1,7 +1,7 @@
 #include "mining/AdditionalDiamondsButton.h"
 
 #include "economy/CoinsManager.h"
-#include "options/AdvertHook.h"
+#include "options/ADCanvas.h"
 #include "platform/GameObject.h"
 #include "platform/TextMesh.h"
 #include "platform/Time.h"
@@ -63,5 +63,5 @@ void AdditionalDiamondsButton::Click()
     // Granted before the advert is asked for, so nothing the advert does can lose it.
     if (CoinsManager::instance)
         CoinsManager::instance->MoveAdditionalDiamondsToMotherShip(diamondCount);
-    AdvertHook::ShowFullScreenAD("additionalDiamonds");
+    ADCanvas::RequestFullScreenAD("additionalDiamonds");
 }

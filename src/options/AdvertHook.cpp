@@ -6,21 +6,37 @@
 #include <exception>
 #include <utility>
 
+void AdvertHook::LoadFullScreenAD() noexcept
+{
+    if (!ServiceAvailable()) {
+        LogInfo("No advert service on this platform; no full-screen advert is loaded");
+        return;
+    }
+    ++loads;
+    fullScreenLoaded = true;
+    LogInfo("Full-screen advert loaded (stand-in service)");
+}
+
+void AdvertHook::LoadRewardAD() noexcept
+{
+    LogInfo(ServiceAvailable() ? "Rewarded advert loaded (stand-in service)"
+                               : "No advert service on this platform; no rewarded advert is loaded");
+}
+
 void AdvertHook::ShowFullScreenAD(const std::string& extra) noexcept
 {
     ++requests;
     try {
-        if (!Application::platformIsAndroid()) {
+        if (!ServiceAvailable()) {
             LogInfo("Advert requested for \"" + extra + "\"; no advert service, the extra is granted");
             return;
         }
-        if (!loaded)
+        if (!fullScreenLoaded)
             LogInfo("Advert for \"" + extra + "\" requested before one was loaded; showing is tried anyway");
-        loaded = false;
+        fullScreenLoaded = false;
         const bool shown = player ? player(extra) : PlayAdvert(extra);
         if (!shown)
             LogError("Advert for \"" + extra + "\" could not be shown; the extra is granted all the same");
-        LoadFullScreenAD();
     } catch (const std::exception& failure) {
         LogError("Advert for \"" + extra + "\" failed (" + failure.what() + "); the extra is granted all the same");
     } catch (...) {
@@ -28,14 +44,7 @@ void AdvertHook::ShowFullScreenAD(const std::string& extra) noexcept
     }
 }
 
-void AdvertHook::LoadFullScreenAD() noexcept
-{
-    if (!Application::platformIsAndroid())
-        return;
-    ++loads;
-    loaded = true;
-    LogInfo("Full-screen advert loaded (stand-in service)");
-}
+bool AdvertHook::ServiceAvailable() { return Application::platformIsAndroid(); }
 
 bool AdvertHook::PlayAdvert(const std::string& extra)
 {
@@ -51,7 +60,6 @@ void AdvertHook::ResetRequests()
 {
     requests = 0;
     loads = 0;
-    loaded = false;
 }
 
 void AdvertHook::SetPlayer(Player replacement) { player = std::move(replacement); }

@@ -1,37 +1,44 @@
 #pragma once
 
+#include "platform/Component.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
-// Where the game asks for a full-screen advert in exchange for an extra (a redraw of the relic
-// cards, a second reinforcement call, extra diamonds). The caller grants its extra at the moment
-// of the request, whatever the advert does: a request never fails and never throws.
-// The desktop build has no advertising service: a request is logged and counted. The Android
-// build (--android) runs the phone's flow against a stand-in service that loads and plays an
-// advert at once: show the loaded advert, then load the next one for the following request.
-class AdvertHook {
+// The advertising service's controller, on the advert canvas: the game's one contact with the
+// platform's advert service. The phone build (--android) runs against a stand-in service that
+// loads an advert at once and plays it to its end at once; the desktop has no service, so
+// nothing loads there and a show request is only logged. Every request returns at once and
+// never throws: whatever the service does, the extra the player was given stands.
+class AdvertHook : public ComponentOf<AdvertHook> {
 public:
     // Shows an advert; false when none could be shown. Swapped by tests and by a real service.
     using Player = std::function<bool(const std::string& extra)>;
 
-    // Requests a full-screen advert for `extra`; returns at once.
-    static void ShowFullScreenAD(const std::string& extra) noexcept;
-    // Android only: asks for the next full-screen advert; elsewhere nothing.
-    static void LoadFullScreenAD() noexcept;
-    // How many adverts have been requested since the start (or the last ResetRequests).
+    // Asks the service to load a full-screen video advert.
+    void LoadFullScreenAD() noexcept;
+    // Asks the service to load a rewarded video advert.
+    void LoadRewardAD() noexcept;
+    // Asks the service to show the loaded full-screen advert, watched for `extra`.
+    void ShowFullScreenAD(const std::string& extra) noexcept;
+
+    // Whether this platform has an advert service at all.
+    static bool ServiceAvailable();
+    // How many adverts the service was asked to show since the start (or the last ResetRequests).
     static int32_t requestCount();
-    // How many adverts have been loaded on Android (the stand-in loads each at once).
+    // How many full-screen adverts the service has loaded.
     static int32_t loadCount();
     static void ResetRequests();
-    // Replaces the advert service; an empty one restores the stand-in.
+    // Replaces the service's player; an empty one restores the stand-in.
     static void SetPlayer(Player player);
 
 private:
     static bool PlayAdvert(const std::string& extra);
 
+    bool fullScreenLoaded = false;
+
     static inline int32_t requests = 0;
     static inline int32_t loads = 0;
-    static inline bool loaded = false;
     static inline Player player;
 };

@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/GameSpeedManager.h"
-#include "options/AdvertHook.h"
+#include "options/ADCanvas.h"
 #include "options/LanguageManager.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -146,7 +146,7 @@ void RelicBootyPanel::RefreshButton()
     }
     relicBootyContainerList.clear();
     SpawnRelicBootyContainers();
-    AdvertHook::ShowFullScreenAD("relicRedraw");
+    ADCanvas::RequestFullScreenAD("relicRedraw");
 }
 
 void RelicBootyPanel::CloseButton()

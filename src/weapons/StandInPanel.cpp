@@ -10,7 +10,7 @@
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/Tweens.h"
-#include "options/AdvertHook.h"
+#include "options/ADCanvas.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void StandInPanel::StandInButtonClick()
 {
     if (standInCount <= 0) {
         // The second call is paid with an advert and granted at once; the panel then goes.
-        AdvertHook::ShowFullScreenAD("standIn");
+        ADCanvas::RequestFullScreenAD("standIn");
         Hide();
     }
     if (const GameObject* call = Resources::LoadTemplate("Bullets/standInBullet"))

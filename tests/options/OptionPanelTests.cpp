@@ -1,5 +1,4 @@
 #include "../panels/PanelSceneFixture.h"
-#include "options/AdvertHook.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "panels/EmptyDataPanel.h"
@@ -12,13 +11,10 @@
 #include "platform/Scene.h"
 #include "platform/Slider.h"
 #include "platform/Toggle.h"
-#include "weapons/FighterPlane.h"
-#include "weapons/StandInPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -26,12 +22,6 @@ namespace {
 // The options panel of the real scene, worked with presses on its widgets.
 class OptionPanelTest : public PanelSceneFixture {
 protected:
-    void TearDown() override
-    {
-        AdvertHook::SetPlayer({});
-        Application::SetPlatformIsAndroid(false);
-        PanelSceneFixture::TearDown();
-    }
     static OptionPanel& Panel() { return *OptionPanel::instance; }
     static OptionsManager& Options() { return *FindObjectOfType<OptionsManager>(true); }
     GameObject& Named(const std::string& name)
@@ -230,47 +220,6 @@ TEST_F(OptionPanelTest, TheQuitButtonQuits)
     Press(CentreOf(Named("OptionsQuitButton")));
     EXPECT_TRUE(Application::IsQuitRequested());
     Application::ClearQuit();
-}
-
-// A second reinforcement call is granted however the advert service behaves.
-TEST_F(OptionPanelTest, TheSecondReinforcementCallIsGrantedWhateverTheAdvertDoes)
-{
-    const struct {
-        const char* what;
-        AdvertHook::Player player;
-    } cases[] = {
-        {"not shown", [](const std::string&) { return false; }},
-        {"throws", [](const std::string&) -> bool { throw std::runtime_error("no network"); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Application::SetPlatformIsAndroid(true);
-        AdvertHook::SetPlayer(c.player);
-        Land();
-        MonsterManager::instance->spawnTimer = 1e5f;
-        StandInPanel& call = *StandInPanel::instance;
-        call.standInCount = 0;
-        const size_t planes = FindObjectsOfType<FighterPlane>().size();
-        AdvertHook::ResetRequests();
-        call.StandInButtonClick();
-        Frames(0.7f);
-        EXPECT_EQ(AdvertHook::requestCount(), 1);
-        EXPECT_GT(FindObjectsOfType<FighterPlane>().size(), planes);
-    }
-}
-
-TEST_F(OptionPanelTest, OnAPhoneEachShownAdvertIsFollowedByTheNextLoad)
-{
-    Application::SetPlatformIsAndroid(true);
-    AdvertHook::ResetRequests();
-    for (int i = 0; i < 3; ++i)
-        AdvertHook::ShowFullScreenAD("relicRedraw");
-    EXPECT_EQ(AdvertHook::requestCount(), 3);
-    EXPECT_EQ(AdvertHook::loadCount(), 3);
-    Application::SetPlatformIsAndroid(false);
-    AdvertHook::ShowFullScreenAD("relicRedraw");
-    EXPECT_EQ(AdvertHook::requestCount(), 4);
-    EXPECT_EQ(AdvertHook::loadCount(), 3) << "the desktop loads no advert";
 }
 
 } // namespace

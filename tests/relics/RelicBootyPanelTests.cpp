@@ -2,6 +2,7 @@
 
 #include "content/RelicContent.h"
 #include "core/DataManager.h"
+#include "options/ADCanvas.h"
 #include "options/AdvertHook.h"
 #include "options/LanguageManager.h"
 #include "platform/Resources.h"
@@ -132,6 +133,7 @@ TEST_F(RelicBootyPanelTest, TheRedrawButtonWorksOnceAndOnlyOnceTheCardsAreDealt)
     Press(CentreOf(*panel.refreshButton));
     EXPECT_FALSE(panel.refreshButton->activeSelf());
     EXPECT_EQ(AdvertHook::requestCount(), 1);
+    EXPECT_TRUE(ADCanvas::instance->IsInvoking(ADCanvas::loadKey)) << "the next advert is asked for";
     EXPECT_FALSE(oldCard) << "the old cards are gone";
     EXPECT_EQ(panel.relicBootyContainerList.size(), cards);
     EXPECT_EQ(FindObjectsOfType<RelicBootyContainer>().size(), cards) << "one set of cards";
