@@ -4,10 +4,10 @@
 #include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/UpdateManager.h"
-#include "persistence/HistoryManager.h"
 #include "panels/DialoguePanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
+#include "persistence/HistoryManager.h"
 
 #include <string>
 #include <vector>
