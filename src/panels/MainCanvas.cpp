@@ -87,6 +87,8 @@ void MainCanvas::GameRoundEnd()
 {
     if (GameSpeedManager* speed = GameSpeedManager::instance) {
         speed->TimeScaleBackToNormal();
+        // The label stays on screen at the mother ship: it must not claim the battle's speed.
+        speed->UpdateTimeText();
         speed->HideSpeedChanger();
     }
     if (wavePanel)

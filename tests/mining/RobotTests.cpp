@@ -42,14 +42,6 @@ protected:
         return monster;
     }
 
-    // A fresh run of the scene for the next case of a table.
-    void Restart()
-    {
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(seed);
-        RegisterGameScenes(*runtime);
-    }
-
     static bool Picture(const Robot& robot)
     {
         const SpriteRenderer* picture = robot.robotSpriteRenderer.get();
