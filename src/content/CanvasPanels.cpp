@@ -2,6 +2,7 @@
 
 #include "content/CanvasFitter.h"
 #include "content/CanvasLabels.h"
+#include "content/HudBuilder.h"
 #include "content/PanelBuilding.h"
 #include "panels/DataTestPanel.h"
 #include "panels/EmptyDataPanel.h"
@@ -10,6 +11,7 @@
 #include "panels/GameOverPanel.h"
 #include "panels/MainCanvas.h"
 #include "panels/MainCanvasButtons.h"
+#include "panels/ResearchOverPanel.h"
 #include "panels/SettleMentPanel.h"
 #include "platform/Button.h"
 #include "platform/Canvas.h"
@@ -200,6 +202,22 @@ GameOverPanel& BuildGameOverPanel(GameObject& hud)
     return panel;
 }
 
+ResearchOverPanel& BuildResearchOverPanel(GameObject& hud)
+{
+    GameObject& root = Rect(hud, "ResearchOverPanel", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
+    Layer(root, sameLayer, dimColor);
+    GameObject& board = Board(root, "Board", {1000, 660});
+    Title(board, "researchOver_title", 200);
+    Paragraph(board, "Text", {0.5f, 0.5f}, {0, 30}, {860, 260}, "researchOver_text");
+    ResearchOverPanel& panel = root.AddComponent<ResearchOverPanel>();
+    BindClick(&TextButton(board, "RestartButton", {0.5f, 0}, {-210, 50}, "Sprites/UI/buttonBgGreen",
+                          "researchOver_restart"),
+              panel, [](ResearchOverPanel& over) { over.RestartButtonClick(); });
+    BindClick(&TextButton(board, "StayButton", {0.5f, 0}, {210, 50}, "Sprites/UI/buttonBgRed", "researchOver_stay"),
+              panel, [](ResearchOverPanel& over) { over.QuitButtonClick(); });
+    return panel;
+}
+
 DataTestPanel& BuildDataTestPanel(GameObject& hud)
 {
     GameObject& root = Rect(hud, "DataTestPanel", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
@@ -228,19 +246,24 @@ void RegisterCanvasTemplates()
     Resources::RegisterTemplate(EmptyDataPanel::templatePath, BuildEmptyDataPanel);
 }
 
-MainCanvas& BuildMainCanvas(GameObject& hud, GameObject& wavePanel, GameObject& wallet, SettleMentPanel* settlement)
+MainCanvas& BuildMainCanvas(const HudParts& hud, SettleMentPanel* settlement)
 {
-    GameOverPanel& gameOver = BuildGameOverPanel(hud);
-    DataTestPanel& developer = BuildDataTestPanel(hud);
-    MainCanvas& canvas = hud.AddComponent<MainCanvas>();
+    GameOverPanel& gameOver = BuildGameOverPanel(*hud.canvas);
+    ResearchOverPanel& researchOver = BuildResearchOverPanel(*hud.canvas);
+    DataTestPanel& developer = BuildDataTestPanel(*hud.canvas);
+    MainCanvas& canvas = hud.canvas->AddComponent<MainCanvas>();
     canvas.gameOverPanel = &gameOver;
+    canvas.researchOverPanel = &researchOver;
     canvas.dataTestPanel = &developer;
     canvas.settleMentPanel = settlement;
-    canvas.wavePanel = &wavePanel;
-    canvas.coinsManager = &wallet;
-    // Both appear when they are needed: the wave panel for a landing, the counters once the
-    // mother ship is ready to send the child ship.
-    wavePanel.SetActive(false);
-    wallet.SetActive(false);
+    canvas.wavePanel = hud.wavePanel;
+    canvas.weaponDamageSliderManager = hud.weaponDamageSliderManager;
+    canvas.coinsManager = hud.wallet;
+    // They appear when they are needed: the wave panel and the damage bars for a landing, the
+    // counters once the mother ship is ready to send the child ship.
+    hud.wavePanel->SetActive(false);
+    if (hud.weaponDamageSliderManager)
+        hud.weaponDamageSliderManager->SetActive(false);
+    hud.wallet->SetActive(false);
     return canvas;
 }

@@ -108,7 +108,7 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
 
 // The damage statistics at the left edge: one row per main weapon, its icon, its bar and its
 // total. Each row is laid out in its own units and shown at WeaponDamageSlider::shownScale.
-void BuildWeaponStatistics(GameObject& canvas)
+GameObject& BuildWeaponStatistics(GameObject& canvas)
 {
     struct Row {
         WeaponDamageSliderType type;
@@ -141,6 +141,7 @@ void BuildWeaponStatistics(GameObject& canvas)
         slider.damageTotalText = &total;
     }
     panel.AddComponent<WeaponDamageSettlementManager>();
+    return panel;
 }
 
 } // namespace
@@ -153,12 +154,12 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     hud.referenceResolution = {1920, 1080};
     hud.matchWidthOrHeight = CanvasFitter::landscapeMatch;
     canvas.AddComponent<CanvasFitter>().canvas = &hud;
-    HudParts parts{&canvas, nullptr, nullptr};
+    HudParts parts{&canvas, nullptr, nullptr, nullptr};
     BuildWallet(canvas, ledger, parts);
     BuildWavePanel(canvas, wavePanel, parts);
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
-    BuildWeaponStatistics(canvas);
+    parts.weaponDamageSliderManager = &BuildWeaponStatistics(canvas);
     BuildRelicRow(canvas);
     BuildStandInPanel(canvas);
     return parts;

@@ -12,6 +12,8 @@ struct HudParts {
     GameObject* wallet;
     // The wave number and the timer bar; shown only during a landing.
     GameObject* wavePanel;
+    // The damage statistics of the main weapons; shown only during a landing.
+    GameObject* weaponDamageSliderManager;
 };
 
 // The battle HUD (1920 x 1080 reference): gold and diamond counters at the top left, the wave

@@ -72,7 +72,7 @@ void BuildManagers(Scene& scene)
     BuildDialoguePanel(*hud.canvas);
     BuildTipPanel(*hud.canvas);
     BuildTutorialBanner(*hud.canvas);
-    MainCanvas& canvas = BuildMainCanvas(*hud.canvas, *hud.wavePanel, *hud.wallet, &settlement);
+    MainCanvas& canvas = BuildMainCanvas(hud, &settlement);
     BuildOptionsPanel(*hud.canvas, canvas, options);
 }
 

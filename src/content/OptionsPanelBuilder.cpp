@@ -4,6 +4,7 @@
 #include "content/CanvasLabels.h"
 #include "content/OptionsBoardFitter.h"
 #include "content/PanelBuilding.h"
+#include "economy/UpgradePanel.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
@@ -173,10 +174,13 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     });
     options.optionPanel = &panel;
     canvas.optionPanel = &panel;
-    // Under the gold and diamond counters, clear of the speed control and the launch button.
-    RoundButton(hud, "OptionsButton", {0, 1}, {28, -216}, 112, "Sprites/UI/iconSettings",
-                [c = Handle<MainCanvas>(&canvas)] {
-                    if (c)
-                        c->OptionsButtonClick();
-                });
+    // Under the gold and diamond counters, clear of the speed control and the launch button; the
+    // upgrade tree opens over that side, so the button steps aside while it is open.
+    Button& button = RoundButton(hud, "OptionsButton", {0, 1}, {28, -216}, 112, "Sprites/UI/iconSettings",
+                                 [c = Handle<MainCanvas>(&canvas)] {
+                                     if (c)
+                                         c->OptionsButtonClick();
+                                 });
+    if (UpgradePanel* upgrade = hud.GetComponentInChildren<UpgradePanel>(true))
+        upgrade->treeSideButtons.push_back(&button.gameObject());
 }

@@ -207,26 +207,6 @@ void BuildDiamondInSpace(GameObject& root)
     AddSpriteChild(root, "Gem", "Sprites/Battle/diamond", SpaceSorting::diamond);
 }
 
-void BuildShipLandedEffect(GameObject& root)
-{
-    ParticleSystem& dust = root.AddComponent<ParticleSystem>();
-    dust.sprite = Resources::LoadSprite("Sprites/Battle/dustPuff");
-    dust.burstCount = 36;
-    dust.emissionRate = 0;
-    dust.duration = 0.1f;
-    dust.startLifetime = 1.1f;
-    dust.startSpeed = 1.8f;
-    dust.startSize = 0.7f;
-    dust.endSizeFactor = 1.8f;
-    dust.shapeRadius = 0.6f;
-    dust.startColor = Color::Hex(0xA9AECB).WithAlpha(0.8f);
-    dust.endColor = Color::Hex(0x52608A).WithAlpha(0);
-    dust.sortingOrder = Sorting::lifeBar - 1;
-    AudioSource& thud = root.AddComponent<AudioSource>();
-    thud.clip = Resources::LoadAudioClip("Sounds/shipLandedEffect");
-    thud.playOnAwake = true;
-}
-
 } // namespace
 
 void BuildSpace(Scene& scene)
@@ -267,5 +247,4 @@ void BuildLunchButton(GameObject& canvas)
 void RegisterSpaceTemplates()
 {
     Resources::RegisterTemplate("Prefab/diamondInSpace", BuildDiamondInSpace);
-    Resources::RegisterTemplate("Prefab/Effects/shipLandedEffect", BuildShipLandedEffect);
 }

@@ -11,6 +11,5 @@ void BuildSpace(Scene& scene);
 // The launch button at the bottom centre of the HUD canvas.
 void BuildLunchButton(GameObject& canvas);
 
-// "Prefab/diamondInSpace" (a diamond of the transfer) and "Prefab/Effects/shipLandedEffect"
-// (the dust and thud of touch-down and lift-off).
+// "Prefab/diamondInSpace" (a diamond of the transfer).
 void RegisterSpaceTemplates();

@@ -20,8 +20,10 @@ using namespace PanelBuilding;
 // Over the HUD and the upgrade tree, under the dialogue's tap catcher.
 constexpr int tipLayer = 45;
 
-constexpr Vector2 tipSize{1000, 150};
-constexpr float tipRise = 250;
+// A little right of the centre, clear of the upgrade tree's column at the left edge (which ends
+// about 375 units left of the centre on a 16:9 screen).
+constexpr Vector2 tipSize{880, 150};
+constexpr Vector2 tipPlace{70, 250};
 // Narrow enough for a portrait screen, whose canvas is about 1,090 units wide.
 constexpr Vector2 bannerSize{900, 100};
 
@@ -40,7 +42,7 @@ GameObject& Layer(GameObject& canvas, const std::string& name)
 GameObject& BuildTip(GameObject& panel, const std::string& name, const std::string& keyPC,
                      const std::string& keyMobile)
 {
-    Image& card = Picture(panel, name, {0.5f, 0.5f}, {0, tipRise}, tipSize, "Sprites/UI/labelBg",
+    Image& card = Picture(panel, name, {0.5f, 0.5f}, tipPlace, tipSize, "Sprites/UI/labelBg",
                           cardColor);
     card.preserveAspect = false;
     Text& text = KeyedLabel(card.gameObject(), "TipText", {0.5f, 0.5f}, {0, 0}, {tipSize.x - 80, tipSize.y - 30}, 36,

@@ -13,7 +13,26 @@
 #include "platform/Time.h"
 #include "space/SpaceRoot.h"
 #include "weapons/GunController.h"
+#include "weapons/LaserSpawnerController.h"
+#include "weapons/LightningFenceController.h"
+#include "weapons/MissileLuncherController.h"
 #include "weapons/StandInPanel.h"
+#include "weapons/TeslaTowerController.h"
+
+namespace {
+
+// The upgrade tree's test set-up switches the battle machinery off: the first object of each kind.
+template <typename... Machinery>
+void SwitchOffFirstOfEach(const Scene& scene)
+{
+    const auto switchOff = [](Component* found) {
+        if (found)
+            found->gameObject().SetActive(false);
+    };
+    (switchOff(scene.FindObjectOfType<Machinery>()), ...);
+}
+
+} // namespace
 
 void GameManager::Awake()
 {
@@ -23,12 +42,8 @@ void GameManager::Awake()
     instance = this;
     if (thisGameState != GameState::updateTest)
         return;
-    if (auto* director = FindObjectOfType<MonsterManager>())
-        director->gameObject().SetActive(false);
-    if (auto* gun = FindObjectOfType<GunController>())
-        gun->gameObject().SetActive(false);
-    if (auto* robot = FindObjectOfType<Robot>())
-        robot->gameObject().SetActive(false);
+    SwitchOffFirstOfEach<MonsterManager, Robot, GunController, LightningFenceController, MissileLuncherController,
+                         LaserSpawnerController, TeslaTowerController>(scene());
 }
 
 void GameManager::Start()

@@ -40,10 +40,14 @@ void UpgradePanel::UpgradeButtonClick()
 
 void UpgradePanel::UpdateButtonState()
 {
+    const bool open = UpdateManager::instance && UpdateManager::instance->thisUpdateManagerEnum == UpdateManagerEnum::Show;
+    for (const Handle<GameObject>& side : treeSideButtons) {
+        if (side)
+            Tweens::Scale(side->transform(), open ? 0 : 1, buttonSeconds).SetUpdate(true);
+    }
     Button* button = upgradeButton.get();
     if (!button)
         return;
-    const bool open = UpdateManager::instance && UpdateManager::instance->thisUpdateManagerEnum == UpdateManagerEnum::Show;
     if (Image* image = button->targetGraphic.get())
         Tweens::Fade(*image, open ? 0.35f : 1, buttonSeconds).SetUpdate(true);
     Tweens::Scale(button->transform(), open ? 0.75f : 1, buttonSeconds).SetUpdate(true);

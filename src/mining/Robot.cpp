@@ -5,8 +5,12 @@
 #include "core/DataManager.h"
 #include "mining/Mine.h"
 #include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
+#include "platform/Transform.h"
+#include "weapons/WeaponCDIcon.h"
 
 namespace {
 
@@ -16,6 +20,8 @@ constexpr float arriveDistance = 0.5f;
 constexpr float readyTime = 0.5f;
 // Dig progress a load needs.
 constexpr float digWork = 1.5f;
+// The digging ring is this many times a weapon's cool-down ring.
+constexpr float digRingSize = 3;
 constexpr float driveFactor = 0.3f;
 constexpr float digFactor = 0.25f;
 
@@ -36,6 +42,15 @@ bool MayLeaveBase()
 void Robot::Awake()
 {
     robotSpriteRenderer = gameObject().GetComponentInChildren<SpriteRenderer>(true);
+    const GameObject* ring = Resources::LoadTemplate("Prefab/WeaponCDPercentCircleIcon");
+    if (!ring)
+        return;
+    GameObject& copy = Instantiate(*ring, &transform());
+    copy.transform().localPosition = Vector3::zero();
+    weaponCDIcon = copy.GetComponent<WeaponCDIcon>();
+    if (WeaponCDIcon* icon = weaponCDIcon.get())
+        icon->SetRadiusMultiplier(digRingSize);
+    SetDigRing(0);
 }
 
 void Robot::Start()
@@ -61,6 +76,7 @@ void Robot::BackToBaseFast()
     thisRobotState = RobotState::Back;
     timer = 0;
     ShowSprite(true);
+    SetDigRing(0);
 }
 
 void Robot::FixedUpdate()
@@ -91,11 +107,13 @@ void Robot::FixedUpdate()
         return;
     case RobotState::Mining:
         timer += dt * miningSpeed * digFactor;
+        SetDigRing(timer / digWork);
         if (timer > digWork) {
             thisRobotState = RobotState::Back;
             timer = 0;
             carryMineral = true;
             ShowSprite(true, backBaseSprite);
+            SetDigRing(0);
         }
         return;
     case RobotState::Back:
@@ -130,6 +148,12 @@ void Robot::ShowSprite(bool shown, const std::shared_ptr<Sprite>& picture)
     if (picture)
         renderer->sprite = picture;
     renderer->SetEnabled(shown);
+}
+
+void Robot::SetDigRing(float fill)
+{
+    if (WeaponCDIcon* icon = weaponCDIcon.get())
+        icon->SetCDCircle(fill);
 }
 
 Mine* Robot::targetMine() const

@@ -10,6 +10,7 @@
 class Mine;
 class Sprite;
 class SpriteRenderer;
+class WeaponCDIcon;
 
 // A mining robot. It waits in the base while monsters are about, then drives to its mine, digs,
 // and carries one load back to the base. A wave calls it back unless robots ignore monsters.
@@ -28,8 +29,10 @@ public:
     Handle<SpriteRenderer> robotSpriteRenderer;
     std::shared_ptr<Sprite> toMineSprite;
     std::shared_ptr<Sprite> backBaseSprite;
+    // The digging ring: it closes as a load is dug out.
+    Handle<WeaponCDIcon> weaponCDIcon;
 
-    // Takes the first sprite among its children.
+    // Takes the first sprite among its children and puts an empty digging ring on itself.
     void Awake() override;
     // Reads its speeds.
     void Start() override;
@@ -53,4 +56,5 @@ private:
     void ArriveAtBase();
     // Shows or hides the robot's picture, switching it to `picture` if one is given.
     void ShowSprite(bool shown, const std::shared_ptr<Sprite>& picture = nullptr);
+    void SetDigRing(float fill);
 };

@@ -6,6 +6,7 @@
 #include "panels/DialoguePanel.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameOverPanel.h"
+#include "panels/ResearchOverPanel.h"
 #include "panels/SettleMentPanel.h"
 #include "options/OptionPanel.h"
 #include "platform/Application.h"
@@ -22,6 +23,8 @@ void MainCanvas::Awake()
     instance = this;
     if (gameOverPanel)
         gameOverPanel->gameObject().SetActive(true);
+    if (researchOverPanel)
+        researchOverPanel->gameObject().SetActive(true);
     if (settleMentPanel)
         settleMentPanel->gameObject().SetActive(true);
     if (dataTestPanel)
@@ -72,6 +75,8 @@ void MainCanvas::GameRoundBegin()
 {
     if (wavePanel)
         wavePanel->SetActive(true);
+    if (weaponDamageSliderManager)
+        weaponDamageSliderManager->SetActive(true);
     if (GameSpeedManager* speed = GameSpeedManager::instance) {
         speed->ShowSpeedChanger();
         speed->UpdateTimeText();
@@ -82,10 +87,14 @@ void MainCanvas::GameRoundEnd()
 {
     if (GameSpeedManager* speed = GameSpeedManager::instance) {
         speed->TimeScaleBackToNormal();
+        // The label stays on screen at the mother ship: it must not claim the battle's speed.
+        speed->UpdateTimeText();
         speed->HideSpeedChanger();
     }
     if (wavePanel)
         wavePanel->SetActive(false);
+    if (weaponDamageSliderManager)
+        weaponDamageSliderManager->SetActive(false);
     // A launch button left from a cleared wave must not outlive the battle.
     if (LunchButton::instance)
         LunchButton::instance->HideButtonFast();

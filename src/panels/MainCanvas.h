@@ -8,6 +8,7 @@
 class DataTestPanel;
 class GameOverPanel;
 class OptionPanel;
+class ResearchOverPanel;
 class SettleMentPanel;
 
 // The screen-space interface over the game: shows the wave panel during a landing, owns the
@@ -17,11 +18,14 @@ public:
     static inline MainCanvas* instance = nullptr;
 
     Handle<GameOverPanel> gameOverPanel;
+    Handle<ResearchOverPanel> researchOverPanel;
     Handle<SettleMentPanel> settleMentPanel;
     Handle<DataTestPanel> dataTestPanel;
     Handle<OptionPanel> optionPanel;
     // The wave timer and number.
     Handle<GameObject> wavePanel;
+    // The damage bars of the main weapons.
+    Handle<GameObject> weaponDamageSliderManager;
     // The gold and diamond counters.
     Handle<GameObject> coinsManager;
     // Runs once the player has chosen the game mode after the opening; until then the child
@@ -35,7 +39,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // The base has switched on: the battle widgets (wave panel, speed control) appear.
+    // The base has switched on: the battle widgets (wave panel, damage bars, speed control) appear.
     void GameRoundBegin();
     // The landing is over (launch or defeat): the battle widgets go and the speed is back to
     // normal.

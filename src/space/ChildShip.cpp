@@ -1,6 +1,7 @@
 #include "space/ChildShip.h"
 
 #include "battle/Base.h"
+#include "battle/EffectManager.h"
 #include "mining/AdditionalDiamondsButton.h"
 #include "options/AudioManager.h"
 #include "panels/TipPanel.h"
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr const char* landedEffectPath = "Prefab/Effects/shipLandedEffect";
 constexpr const char* diamondPath = "Prefab/diamondInSpace";
-constexpr float landedEffectLifetime = 5;
 
 } // namespace
 
@@ -293,8 +292,8 @@ void ChildShip::SetFlames(bool engine, bool braking)
 
 void ChildShip::SpawnLandedEffect()
 {
-    if (const GameObject* effect = Resources::LoadTemplate(landedEffectPath))
-        Destroy(Instantiate(*effect, transform().position(), Quaternion::identity()), landedEffectLifetime);
+    if (EffectManager* effects = EffectManager::instance)
+        effects->SpawnEffect("shipLandedEffect", transform().position(), Quaternion::identity());
 }
 
 void ChildShip::RestartEngineSoundSilently()

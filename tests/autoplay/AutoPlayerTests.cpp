@@ -1,10 +1,13 @@
 #include "AutoPlayerFixture.h"
 
+#include "core/DataManager.h"
+#include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/UpdateManager.h"
 #include "panels/DialoguePanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
+#include "persistence/HistoryManager.h"
 
 #include <string>
 #include <vector>
@@ -145,6 +148,22 @@ TEST_F(AutoPlayerTest, SettingSailEndsThePlayThroughAndItStartsANewOne)
     EXPECT_EQ(DataManager::gameModeIndex, 0);
     player.Finish(runtime->scene());
     EXPECT_EQ(player.log().playThroughsCompleted, 1);
+
+    // What the next start reads back from the files.
+    const int32_t storedDiamonds = DataManager::motherShipDiamondCount;
+    runtime.reset();
+    DataManager::ResetTest();
+    DataManager::motherShipDiamondCount = -1;
+    HistoryManager::openingAnimationShowed = false;
+    GamePlaythroughManager::playThroughTime = 0;
+    DataManager::LoadData();
+    HistoryManager::LoadData();
+    GamePlaythroughManager::LoadData();
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, 1) << "the finished play-through is counted on disk";
+    EXPECT_EQ(DataManager::getLevelByString("baseSetSail"), 0) << "the new play-through starts from nothing";
+    EXPECT_EQ(DataManager::motherShipDiamondCount, storedDiamonds);
+    EXPECT_LT(DataManager::motherShipDiamondCount, 10000);
+    EXPECT_TRUE(HistoryManager::openingAnimationShowed) << "the new opening has been seen";
 }
 
 }

@@ -67,6 +67,14 @@ protected:
         SetLogQuiet(false);
     }
 
+    // A fresh run of the scene for the next case of a table.
+    void Restart()
+    {
+        runtime.reset();
+        runtime = std::make_unique<Runtime>(seed);
+        RegisterGameScenes(*runtime);
+    }
+
     // Loads the scene and runs its first frame, so every first-activation step has run.
     // The levels a test set up stand for the player's progress: the scene's catalogue reload
     // falls back to them while no progress file exists.

@@ -4,6 +4,10 @@
 #include "content/MainScene.h"
 #include "economy/CoinsManager.h"
 #include "weapons/GunController.h"
+#include "weapons/LaserSpawnerController.h"
+#include "weapons/LightningFenceController.h"
+#include "weapons/MissileLuncherController.h"
+#include "weapons/TeslaTowerController.h"
 
 namespace {
 
@@ -58,9 +62,15 @@ TEST_F(GameRoundTest, HitsAfterTheDefeatTakeNoLifeWhileRegenerationGoesOn)
 
 TEST_F(GameRoundTest, UpgradeTestStateSwitchesTheBattleMachineryOff)
 {
+    // The four weapons authored on the roster are switched on here, so that the test set-up has
+    // something to switch off.
     runtime->RegisterScene("UpgradeTest", [](Scene& scene) {
         BuildMainScene(scene);
         scene.FindObjectOfType<GameManager>()->thisGameState = GameState::updateTest;
+        scene.FindObjectOfType<LightningFenceController>(true)->gameObject().SetActive(true);
+        scene.FindObjectOfType<MissileLuncherController>(true)->gameObject().SetActive(true);
+        scene.FindObjectOfType<LaserSpawnerController>(true)->gameObject().SetActive(true);
+        scene.FindObjectOfType<TeslaTowerController>(true)->gameObject().SetActive(true);
     });
     runtime->LoadScene("UpgradeTest");
     runtime->RunFrames(30, frame);
@@ -70,6 +80,10 @@ TEST_F(GameRoundTest, UpgradeTestStateSwitchesTheBattleMachineryOff)
     EXPECT_EQ(GameManager::instance->thisGameState, GameState::updateTest);
     EXPECT_TRUE(FindObjectsOfType<GunController>().empty()) << "no gun runs";
     EXPECT_FALSE(Base::instance->weaponsRoot->activeInHierarchy());
+    EXPECT_FALSE(FindObjectOfType<LightningFenceController>(true)->gameObject().activeSelf());
+    EXPECT_FALSE(FindObjectOfType<MissileLuncherController>(true)->gameObject().activeSelf());
+    EXPECT_FALSE(FindObjectOfType<LaserSpawnerController>(true)->gameObject().activeSelf());
+    EXPECT_FALSE(FindObjectOfType<TeslaTowerController>(true)->gameObject().activeSelf());
 }
 
 TEST_F(GameRoundTest, ShipLunchReturnsToSpaceAndTheDirectorRests)

@@ -1,8 +1,10 @@
 #include "core/GameSpeedManager.h"
 #include "../content/LandingFixture.h"
+#include "battle/Base.h"
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
+#include "panels/MainCanvas.h"
 #include "platform/RectTransform.h"
 #include "platform/Transform.h"
 #include "platform/UiEvents.h"
@@ -215,6 +217,22 @@ TEST_F(SpeedControlTest, TheEndOfALandingGoesBackToNormalSpeedWithoutTouchingThe
     EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_EQ(label(), "速度× 4");
+}
+
+TEST_F(SpeedControlTest, AfterALaunchOrADefeatTheLabelShowsTheNormalSpeed)
+{
+    for (const bool defeat : {false, true}) {
+        SCOPED_TRACE(defeat ? "defeat" : "launch");
+        Land();
+        SetState(GameSpeedState::FourTimes);
+        if (defeat)
+            Base::instance->Dead();
+        else
+            MainCanvas::instance->ShipLunchButtonClick();
+        EXPECT_EQ(Time::timeScale(), 1);
+        EXPECT_EQ(label(), "速度× 1");
+        Restart();
+    }
 }
 
 TEST_F(SpeedControlTest, ClosingTheUpgradePanelAtFourfoldSpeedKeepsIt)

@@ -4,16 +4,22 @@
 #include "battle/Base.h"
 #include "content/MainScene.h"
 #include "content/UpgradeTree.h"
+#include "core/GamePlaythroughManager.h"
 #include "economy/ColorManagerObject.h"
 #include "economy/PriceLabel.h"
 #include "economy/UpgradeProcess.h"
+#include "panels/GameModeChoosePanel.h"
+#include "panels/MainCanvas.h"
 #include "persistence/SaveSystem.h"
 #include "weapons/GunController.h"
 #include "weapons/GunRangeManager.h"
 #include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Resources.h"
 #include "platform/Screen.h"
 #include "platform/Sprite.h"
 #include "platform/SpriteRenderer.h"
+#include "space/MainCam.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +199,23 @@ TEST_P(UpgradeRootModeTest, TheGameModePicksMiningOrTheDiamondSpawners)
     EXPECT_EQ(roots[3].get(), &Root("gun"));
 }
 
+TEST_F(UpgradeTreeTest, ChoosingTheDiamondModeAtTheMotherShipSwapsTheMiningRootAtOnce)
+{
+    LoadInSpace();
+    GamePlaythroughManager::playThroughTime = 1; // the diamond mode is open
+    ASSERT_TRUE(Root("mining").gameObject().activeSelf());
+    const GameObject* original = Resources::LoadTemplate(GameModeChoosePanel::templatePath);
+    ASSERT_NE(original, nullptr);
+    GameModeChoosePanel& choice =
+        *Instantiate(*original, &MainCanvas::instance->transform()).GetComponent<GameModeChoosePanel>();
+    choice.GameModeChooseButtonClick(1);
+    EXPECT_TRUE(Root("diamondAutoSpawner").gameObject().activeSelf());
+    EXPECT_FALSE(Root("mining").gameObject().activeSelf());
+    const auto& roots = Tree().rootContainerBaseList;
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), Handle<ContainerBase>(&Root("mining"))), 0);
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), Handle<ContainerBase>(&Root("diamondAutoSpawner"))), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, UpgradeRootModeTest,
                          ::testing::Values(ModeCase{0, "mining", "diamondAutoSpawner"},
                                            ModeCase{1, "diamondAutoSpawner", "mining"}));
@@ -219,7 +242,7 @@ TEST_F(UpgradeTreeTest, ARestartKeepsPermanentLevelsAndDiamondsThroughTheFiles)
     EXPECT_EQ(Ledger().diamondCountText->text, "0(48)");
 }
 
-TEST_F(UpgradeTreeTest, AGoldPurchaseRebuildsTheGunsAndRedrawsTheRangeRing)
+TEST_F(UpgradeTreeTest, AGoldPurchaseRebuildsTheGunsRedrawsTheRangeRingAndWidensTheView)
 {
     DataManager::gunSpeedLevel = 1; // opens range and count
     Land();
@@ -230,12 +253,17 @@ TEST_F(UpgradeTreeTest, AGoldPurchaseRebuildsTheGunsAndRedrawsTheRangeRing)
     Click(Node("gunCount"));
     ASSERT_EQ(DataManager::gunCountLevel, 1);
     EXPECT_EQ(guns(), before + 1);
+    RunSeconds(MainCam::sizeSeconds + 0.1f);
+    const float narrow = Camera::main()->orthographicSize;
     Click(Node("gunRange"));
     ASSERT_EQ(DataManager::gunRangeLevel, 1);
     const LineRenderer& ring = *GunRangeManager::instance->rangeLineRenderer;
     ASSERT_FALSE(ring.positions.empty());
     EXPECT_NEAR(ring.positions.front().magnitude(), DataManager::gunRangeValueCurrent(), 0.01f);
     EXPECT_EQ(Ledger().coinCount, 0);
+    RunSeconds(MainCam::sizeSeconds + 0.1f);
+    EXPECT_NEAR(Camera::main()->orthographicSize, MainCam::battleFieldViewSize(), 1e-3f);
+    EXPECT_GT(Camera::main()->orthographicSize, narrow) << "the wider range is framed";
 }
 
 TEST_F(UpgradeTreeTest, GameOverDropsTheLevelsBoughtWithGold)

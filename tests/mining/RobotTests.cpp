@@ -7,6 +7,7 @@
 #include "mining/RobotManager.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/TextMesh.h"
+#include "weapons/WeaponCDIcon.h"
 
 #include <algorithm>
 #include <vector>
@@ -39,14 +40,6 @@ protected:
         Monster& monster = Spawn("brute", {0, 0, 40});
         monster.speed = 0;
         return monster;
-    }
-
-    // A fresh run of the scene for the next case of a table.
-    void Restart()
-    {
-        runtime.reset();
-        runtime = std::make_unique<Runtime>(seed);
-        RegisterGameScenes(*runtime);
     }
 
     static bool Picture(const Robot& robot)
@@ -181,6 +174,36 @@ TEST_F(RobotTest, ANewWaveCallsTheRobotsBackAndOnlyALoadAlreadyDugIsDelivered)
         EXPECT_EQ(robot.thisRobotState, State::InBase) << "it waits for the wave to end";
         Restart();
     }
+}
+
+TEST_F(RobotTest, TheDiggingRingClosesAsALoadIsDugAndEmptiesOnTheWayBack)
+{
+    Land();
+    HoldTheNextWave();
+    ASSERT_FALSE(DiamondRobots().empty());
+    Robot& robot = *DiamondRobots().front();
+    ASSERT_TRUE(robot.weaponCDIcon);
+    const WeaponCDIcon& ring = *robot.weaponCDIcon;
+    EXPECT_EQ(&ring.transform().parent()->gameObject(), &robot.gameObject());
+    EXPECT_FLOAT_EQ(ring.radiusMultiplier, 3);
+    EXPECT_EQ(ring.pointCount, 0);
+
+    ASSERT_TRUE(RunUntil([&] { return robot.thisRobotState == State::Mining; }, 16));
+    RunSeconds(0.5f);
+    const int32_t early = ring.pointCount;
+    EXPECT_EQ(early, static_cast<int32_t>(robot.timer / 1.5f * WeaponCDIcon::fullPointCount));
+    RunSeconds(0.5f);
+    EXPECT_GT(ring.pointCount, early) << "it closes as the robot digs";
+    ASSERT_TRUE(RunUntil([&] { return robot.thisRobotState == State::Back; }, 16));
+    EXPECT_EQ(ring.pointCount, 0) << "emptied once the load is out";
+
+    // Caught digging by a wave: the ring goes with the lost dig.
+    ASSERT_TRUE(RunUntil([&] { return robot.thisRobotState == State::Mining; }, 30));
+    RunSeconds(0.5f);
+    ASSERT_GT(ring.pointCount, 0);
+    Lurker();
+    MonsterManager::instance->WaveBegin();
+    EXPECT_EQ(ring.pointCount, 0);
 }
 
 TEST_F(RobotTest, WithIgnoreMonstersTheRobotsWorkThroughTheWaves)

@@ -1,4 +1,5 @@
 #include "../panels/PanelSceneFixture.h"
+#include "economy/UpdateManager.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "panels/EmptyDataPanel.h"
@@ -66,6 +67,26 @@ TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButt
     Press(CentreOf(Named("OptionsCloseButton")));
     EXPECT_FALSE(Panel().isShown());
     Press(CentreOf(Named("OptionsButton")));
+    EXPECT_TRUE(Panel().isShown());
+}
+
+TEST_F(OptionPanelTest, TheOptionsButtonStepsAsideWhileTheUpgradeTreeIsOpen)
+{
+    Load();
+    GameObject& button = Named("OptionsButton");
+    const Vector2 where = CentreOf(button);
+    UpdateManager::instance->ShowPanel();
+    Frames(0.5f);
+    EXPECT_EQ(button.transform().localScale.x, 0) << "the tree's roots lie under it";
+    Press(where);
+    EXPECT_FALSE(Panel().isShown());
+    Open();
+    Press(CentreOf(Named("OptionsCloseButton")));
+
+    UpdateManager::instance->HidePanel();
+    Frames(0.5f);
+    EXPECT_FLOAT_EQ(button.transform().localScale.x, 1);
+    Press(where);
     EXPECT_TRUE(Panel().isShown());
 }
 

@@ -8,11 +8,14 @@
 #include "panels/GameModeChoosePanel.h"
 #include "panels/GameOverPanel.h"
 #include "panels/MainCanvas.h"
+#include "panels/ResearchOverPanel.h"
 #include "panels/SettleMentPanel.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
+#include "platform/Text.h"
 #include "space/LunchButton.h"
 #include "space/MainCam.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <gtest/gtest.h>
 
@@ -58,15 +61,22 @@ protected:
     }
 };
 
-TEST_F(MainCanvasSceneTest, TheWavePanelIsShownOnlyDuringALanding)
+TEST_F(MainCanvasSceneTest, TheWavePanelAndTheDamageBarsAreShownOnlyDuringALanding)
 {
     Load();
     GameObject& wave = *MainCanvas::instance->wavePanel;
+    GameObject& bars = *MainCanvas::instance->weaponDamageSliderManager;
     EXPECT_FALSE(wave.activeSelf()) << "at the mother ship";
+    EXPECT_FALSE(bars.activeSelf()) << "at the mother ship";
     Depart();
     EXPECT_TRUE(wave.activeSelf());
+    ASSERT_TRUE(bars.activeSelf());
+    WeaponDamageSlider::Report(WeaponDamageSliderType::gun, 12.5f);
+    EXPECT_EQ(WeaponDamageSlider::gunWeaponDamageSlider->damageTotalText->text, "12.5") << "the gun's row counts";
     Defeat();
     EXPECT_FALSE(wave.activeSelf()) << "the base switched off";
+    EXPECT_FALSE(bars.activeSelf()) << "the base switched off";
+    EXPECT_FLOAT_EQ(WeaponDamageSlider::gunWeaponDamageSlider->damageTotal, 12.5f) << "the settlement still reads it";
 }
 
 TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBackHome)
@@ -93,6 +103,31 @@ TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBa
     EXPECT_EQ(Dialogues().currentDialogusTheme, "null") << "the lose dialogue waits a second";
     Frames(1);
     EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
+}
+
+TEST_F(MainCanvasSceneTest, TheResearchOverPanelWaitsHiddenAndItsRestartLoadsTheSceneAgain)
+{
+    Load();
+    ResearchOverPanel& panel = *MainCanvas::instance->researchOverPanel;
+    ASSERT_EQ(&panel, ResearchOverPanel::instance);
+    EXPECT_EQ(panel.transform().localScale.x, 0);
+    Frames(2);
+    EXPECT_EQ(panel.transform().localScale.x, 0) << "nothing in the game opens it";
+
+    panel.Show();
+    Frames(0.2f);
+    ASSERT_FLOAT_EQ(panel.transform().localScale.x, 1);
+    runtime->scene().CreateObject("Marker");
+    Press(CentreOf(Named("StayButton")));
+    Frame();
+    EXPECT_NE(runtime->scene().Find("Marker"), nullptr) << "staying changes nothing";
+    EXPECT_FLOAT_EQ(panel.transform().localScale.x, 1);
+
+    Press(CentreOf(Named("RestartButton")));
+    Frame();
+    EXPECT_EQ(runtime->scene().Find("Marker"), nullptr) << "a fresh scene";
+    ASSERT_NE(ResearchOverPanel::instance, nullptr);
+    EXPECT_EQ(ResearchOverPanel::instance->transform().localScale.x, 0);
 }
 
 using HudLayoutTest = ScreenShapeFixture<MainCanvasSceneTest>;

@@ -1,4 +1,5 @@
 #include "content/CanvasPanels.h"
+#include "content/HudBuilder.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
@@ -40,7 +41,8 @@ protected:
             GameObject& hud = UiTestRig::AddCanvas(scene);
             GameObject& wave = UiTestRig::AddBox(scene, hud, "WavePanel", {640, 680}, {400, 60});
             GameObject& wallet = UiTestRig::AddBox(scene, hud, "Wallet", {100, 680}, {200, 60});
-            BuildMainCanvas(hud, wave, wallet, nullptr);
+            GameObject& bars = UiTestRig::AddBox(scene, hud, "DamageBars", {100, 400}, {200, 200});
+            BuildMainCanvas({&hud, &wallet, &wave, &bars}, nullptr);
         });
         rig->Frame();
     }
@@ -192,12 +194,14 @@ TEST_F(MainCanvasTest, LaunchEndsTheBattleOnlyWhileItIsBeingPlayed)
     MainCanvas& canvas = *MainCanvas::instance;
     canvas.GameRoundBegin();
     ASSERT_TRUE(canvas.wavePanel->activeSelf());
+    ASSERT_TRUE(canvas.weaponDamageSliderManager->activeSelf());
     GameManager::instance->thisGameState = GameState::gameOver;
     canvas.ShipLunchButtonClick();
     EXPECT_TRUE(canvas.wavePanel->activeSelf()) << "after a defeat only the game-over route leads home";
     GameManager::instance->thisGameState = GameState::playing;
     canvas.ShipLunchButtonClick();
     EXPECT_FALSE(canvas.wavePanel->activeSelf());
+    EXPECT_FALSE(canvas.weaponDamageSliderManager->activeSelf()) << "the damage bars go with the battle";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "content/DialogueGroups.h"
 #include "core/GamePlaythroughManager.h"
 #include "economy/ShipUpgradeButton.h"
+#include "options/OptionsManager.h"
 #include "panels/DialogueGroupSO.h"
 #include "panels/GameModeChoosePanel.h"
 #include "persistence/HistoryManager.h"
@@ -111,16 +112,17 @@ TEST_F(SpaceRootTest, SkippingTheFlightDownStartsTheBattleInTheSameFrameWithoutT
     EXPECT_LT(Vector3::Distance(Ship().transform().position(), Vector3::zero()), 1e-4f);
     EXPECT_FALSE(Ship().GetComponent<ClickArea2D>()->enabled());
     RunSeconds(1.5f);
-    EXPECT_EQ(LandedEffects(), 0);
+    EXPECT_EQ(LandedEffects(), 0u);
 }
 
 TEST_F(SpaceRootTest, AFlightDownTouchesDownAndTheBattleStartsOneSecondLater)
 {
     Load();
+    OptionsManager::effectOn = true;
     GoButton().Click();
     ASSERT_TRUE(RunUntil([] { return Ship().thisShipState == ShipState::landed; }, ChildShip::flightTimeLimit));
     const float touchDown = Time::time();
-    EXPECT_EQ(LandedEffects(), 1) << "dust in the frame of touch-down";
+    EXPECT_EQ(LandedEffects(), 1u) << "dust in the frame of touch-down";
     EXPECT_EQ(State(), GameState::inSpace);
     ASSERT_TRUE(RunUntil([] { return State() == GameState::playing; }, 2));
     EXPECT_NEAR(Time::time() - touchDown, 1, 1.5f * frame);
@@ -164,10 +166,11 @@ TEST_F(SpaceRootTest, AFlightThatCannotArriveIsSkippedAfterItsTimeLimit)
 
 TEST_F(SpaceRootTest, ANormalDockingStartsSafeBackInTheSameFrame)
 {
+    OptionsManager::effectOn = true;
     LandAndLaunch(0);
     EXPECT_EQ(State(), GameState::inSpace);
     EXPECT_EQ(Ship().thisShipState, ShipState::backToMotherShip);
-    EXPECT_EQ(LandedEffects(), 1) << "the lift-off raises the same dust";
+    EXPECT_EQ(LandedEffects(), 1u) << "the lift-off raises the same dust";
     ASSERT_TRUE(RunUntil([] { return Ship().thisShipState == ShipState::withMotherShip; }, ChildShip::flightTimeLimit));
     EXPECT_EQ(Talking(), "safeBack");
     EXPECT_LT(Vector3::Distance(Ship().transform().position(), Ship().childShipHangingPos->position()), 1e-4f);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "../content/LandingFixture.h"
+#include "battle/EffectManager.h"
 #include "panels/DialoguePanel.h"
 #include "economy/CoinsManager.h"
 #include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
 #include "platform/Scene.h"
 #include "space/ChildShip.h"
 #include "space/ShipGoButton.h"
@@ -26,13 +26,7 @@ protected:
         return panel && panel->thisDialogueState == DialogueState::talking ? panel->currentDialogusTheme : "";
     }
     // Copies of the touch-down effect in the scene.
-    int LandedEffects() const
-    {
-        int count = 0;
-        for (ParticleSystem* effect : runtime->scene().FindObjectsOfType<ParticleSystem>())
-            count += effect->gameObject().name == "shipLandedEffect" && !effect->gameObject().IsDestroyed();
-        return count;
-    }
+    static size_t LandedEffects() { return EffectManager::instance->LiveCopies("shipLandedEffect"); }
     // A landing with the flight down skipped, then the launch back with `diamonds` carried.
     void LandAndLaunch(int diamonds)
     {

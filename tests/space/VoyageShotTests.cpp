@@ -1,6 +1,7 @@
 #include "VoyageFixture.h"
 #include "platform/App.h"
 #include "platform/Camera.h"
+#include "platform/ParticleSystem.h"
 #include "platform/PixelImage.h"
 #include "platform/Input.h"
 #include "platform/Screen.h"
