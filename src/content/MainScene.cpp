@@ -185,7 +185,9 @@ void BuildCamera(Scene& scene)
     // Tilted down at the base from above the planet; the camera keeps this angle everywhere.
     object.transform().localPosition = MainCam::plantPos;
     object.transform().localRotation = Quaternion::LookRotation(Vector3::zero() - MainCam::plantPos, Vector3::up());
-    object.AddComponent<Camera>().backgroundColor = Color::Hex(0x070914);
+    // The ground disc's rim under the dusk tint: the disc fades into unlit ground, not into a
+    // void, wherever the view reaches past it (upright phones, the widest view range).
+    object.AddComponent<Camera>().backgroundColor = Color::Hex(0x141632);
     object.AddComponent<MainCam>();
 }
 
