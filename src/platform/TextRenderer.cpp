@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -54,8 +53,15 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer_, const std::string& fontFile)
         return;
     }
     ttfStarted = true;
-    std::ifstream in(fontFile, std::ios::binary);
-    fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: copying the 5 MB font a character at a time took a tenth of the start-up.
+    std::ifstream in(fontFile, std::ios::binary | std::ios::ate);
+    std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+    if (size > 0) {
+        fontData.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        if (!in.read(fontData.data(), size))
+            fontData.clear();
+    }
     if (fontData.empty()) {
         LogError("font \"" + fontFile + "\" is missing or empty; texts are not drawn (the build copies it from "
                  "Debian's fonts-wqy-microhei)");
