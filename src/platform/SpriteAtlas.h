@@ -13,11 +13,12 @@ struct SDL_Texture;
 class SpriteAtlas {
 public:
     // A page takes its whole size in memory once made (4 MB here), so pages are small and made
-    // as they are needed: the voyage fits on two, where one larger page cost 16 MB.
+    // as they are needed: the voyage fits on one, where one larger page cost 16 MB.
     static constexpr int pageSize = 1024;
     static constexpr int maxPages = 12;
-    // Longer side of the largest picture kept here; larger ones get a texture of their own.
-    static constexpr int largest = 512;
+    // Longer side of the largest picture kept here; larger ones get a texture of their own, of
+    // just their size, rather than a whole shelf of a page.
+    static constexpr int largest = 256;
 
     struct Place {
         SDL_Texture* texture = nullptr;
