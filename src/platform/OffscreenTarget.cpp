@@ -1,11 +1,11 @@
 #include "platform/OffscreenTarget.h"
 
 #include "platform/Log.h"
+#include "platform/PngEncoder.h"
 #include "platform/Screen.h"
 #include "platform/VideoSystem.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 
@@ -128,23 +128,9 @@ std::vector<uint8_t> OffscreenTarget::EncodePng()
         return {};
     }
     // The frame is opaque; whatever alpha the renderer leaves behind is not part of the picture.
-    for (int y = 0; y < shot->h; ++y) {
-        auto* row = static_cast<Uint8*>(shot->pixels) + y * shot->pitch;
-        for (int x = 0; x < shot->w; ++x)
-            row[x * 4 + 3] = 255;
-    }
-    // Room for the pixels stored without any compression, with every filter byte and chunk
-    // header: a PNG of this picture cannot be larger.
-    const size_t raw = static_cast<size_t>(shot->h) * (static_cast<size_t>(shot->w) * 4 + 1);
-    std::vector<uint8_t> png(raw + raw / 64 + 4096);
-    SDL_RWops* out = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-    bool encoded = out && IMG_SavePNG_RW(shot, out, 0) == 0;
-    if (encoded)
-        png.resize(static_cast<size_t>(SDL_RWtell(out)));
-    else
-        LogError(std::string("screenshot: could not encode the frame as PNG: ") + IMG_GetError());
-    if (out)
-        SDL_RWclose(out);
+    std::vector<uint8_t> png = PngEncoder::EncodeOpaque(static_cast<const uint8_t*>(shot->pixels), shot->w, shot->h, shot->pitch);
+    if (png.empty())
+        LogError("screenshot: could not encode the frame as PNG");
     SDL_FreeSurface(shot);
-    return encoded ? png : std::vector<uint8_t>{};
+    return png;
 }

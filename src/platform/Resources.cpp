@@ -163,13 +163,34 @@ bool SvgLength(const char* text, float& pixels)
     return true;
 }
 
-// The size of an SVG's root element in pixels, from width/height or else the viewBox.
-bool SvgSize(const fs::path& file, Vector2& pixels)
+// The root's "data-raster-limit": the longest side, in pixels, that the picture is worth
+// rasterising at (soft gradients only). 0 without one; a value that is not a positive whole
+// number is logged and ignored.
+int SvgRasterLimit(const pugi::xml_node& svg, const fs::path& file)
+{
+    pugi::xml_attribute limit = svg.attribute("data-raster-limit");
+    if (!limit)
+        return 0;
+    const char* text = limit.value();
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value <= 0 || value > 1 << 16) {
+        LogError("sprite file " + file.string() + ": data-raster-limit \"" + text +
+                 "\" is not a positive number of pixels; drawing it at full size");
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+// The size of an SVG's root element in pixels, from width/height or else the viewBox, and its
+// raster limit.
+bool SvgSize(const fs::path& file, Vector2& pixels, int& rasterLimit)
 {
     pugi::xml_document doc;
     if (!doc.load_file(file.c_str()))
         return false;
     pugi::xml_node svg = doc.document_element();
+    rasterLimit = SvgRasterLimit(svg, file);
     float w = 0, h = 0;
     if (SvgLength(svg.attribute("width").value(), w) && SvgLength(svg.attribute("height").value(), h)) {
         pixels = {w, h};
@@ -428,7 +449,7 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path)
                  " or .png); drawing a placeholder");
     } else {
         sprite->file = file.string();
-        bool sized = file.extension() == ".svg" ? SvgSize(file, pixels) : PngSize(file, pixels);
+        bool sized = file.extension() == ".svg" ? SvgSize(file, pixels, sprite->rasterLimit) : PngSize(file, pixels);
         if (sized)
             sprite->size = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit};
         else

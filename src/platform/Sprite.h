@@ -14,6 +14,9 @@ public:
     Vector2 size{1, 1};    // world units (or canvas units for interface images)
     Vector2 pivot{0.5f, 0.5f};
     bool placeholder = false;
+    // Longest side worth rasterising, in pixels (0: no limit). Pictures made only of soft
+    // gradients say so in their file: drawn larger, filtering adds nothing the eye could miss.
+    int rasterLimit = 0;
     // Renderer-owned texture cache; opaque here so the engine stays free of the backend.
     mutable std::shared_ptr<void> texture;
     mutable float textureScale = 0;

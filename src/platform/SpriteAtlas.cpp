@@ -28,9 +28,9 @@ SpriteAtlas::Page* SpriteAtlas::NewPage()
         LogError(std::string("could not make a sprite atlas page: ") + SDL_GetError());
         return nullptr;
     }
-    // A new texture holds garbage: clear it, so borders and gaps are transparent.
-    std::vector<uint32_t> clear(static_cast<size_t>(pageSize) * pageSize, 0);
-    SDL_UpdateTexture(t, nullptr, clear.data(), pageSize * 4);
+    // The page is not cleared: every place is uploaded with its transparent border, and
+    // filtering never reads past the border, so the gaps between places are never seen. Leaving
+    // them untouched saves a 16 MB upload per page, and the driver never backs them with memory.
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     pages.push_back({t, {}, 0});

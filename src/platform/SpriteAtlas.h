@@ -12,10 +12,13 @@ struct SDL_Texture;
 // they are drawn. Each place has a transparent border so filtering never reaches a neighbour.
 class SpriteAtlas {
 public:
-    static constexpr int pageSize = 2048;
-    static constexpr int maxPages = 4;
-    // Longer side of the largest picture kept here; larger ones get a texture of their own.
-    static constexpr int largest = 512;
+    // A page takes its whole size in memory once made (4 MB here), so pages are small and made
+    // as they are needed: the voyage fits on one, where one larger page cost 16 MB.
+    static constexpr int pageSize = 1024;
+    static constexpr int maxPages = 12;
+    // Longer side of the largest picture kept here; larger ones get a texture of their own, of
+    // just their size, rather than a whole shelf of a page.
+    static constexpr int largest = 256;
 
     struct Place {
         SDL_Texture* texture = nullptr;

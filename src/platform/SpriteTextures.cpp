@@ -162,10 +162,18 @@ float SpriteTextures::NeededSide(const Sprite& sprite, float wide, float high)
 
 int SpriteTextures::RasterSide(float pixels)
 {
+    // Powers of two and the halfway steps between them (16, 24, 32, 48, ...): at most half as
+    // many pixels again as shown, where powers of two alone could waste three times as many.
     int side = minSide;
     while (side < maxSide && static_cast<float>(side) < pixels)
-        side *= 2;
+        side = side % 3 == 0 ? side / 3 * 4 : side / 2 * 3;
     return side;
+}
+
+int SpriteTextures::SideFor(const Sprite& sprite, float pixels)
+{
+    int side = RasterSide(pixels);
+    return sprite.rasterLimit > 0 ? std::min(side, RasterSide(static_cast<float>(sprite.rasterLimit))) : side;
 }
 
 std::shared_ptr<SpriteTextures::Entry> SpriteTextures::EntryOf(const Sprite& sprite)
@@ -196,11 +204,11 @@ SpriteImage SpriteTextures::Get(const Sprite& sprite, float pixels)
     entry->frameNeed = std::max(entry->frameNeed, std::isfinite(pixels) ? pixels : 0.0f);
     bool present = entry->texture || atlas.Holds(entry->place);
     if (!present) {
-        Rasterise(sprite, *entry, RasterSide(std::max(entry->frameNeed, entry->lastFrameNeed)));
+        Rasterise(sprite, *entry, SideFor(sprite, std::max(entry->frameNeed, entry->lastFrameNeed)));
     } else if (entry->vector) {
         // Grow as soon as the sprite is shown larger; shrink only when it has been shown at
         // under a quarter of the texture for a whole frame (smaller textures alias less).
-        int want = RasterSide(std::max(entry->frameNeed, entry->lastFrameNeed));
+        int want = SideFor(sprite, std::max(entry->frameNeed, entry->lastFrameNeed));
         if (want > entry->side || want * 4 <= entry->side)
             Rasterise(sprite, *entry, want);
     }

@@ -25,10 +25,11 @@ struct SpriteImage {
 };
 
 // Rasterises sprites for one renderer and keeps the result in Sprite::texture. SVG files are
-// drawn at the size they are shown, rounded up to a power of two, and drawn again only when
-// shown much larger or much smaller; PNG files load once. Pictures up to SpriteAtlas::largest
-// pixels share the atlas' pages. A sprite without a file, or whose
-// file is missing or broken, shows a magenta and black checker; a broken file is logged once.
+// drawn at the size they are shown (rounded up to a RasterSide step, capped by the sprite's
+// raster limit), and drawn again only when shown much larger or much smaller; PNG files load
+// once. Pictures up to SpriteAtlas::largest pixels share the atlas' pages. A sprite without a
+// file, or whose file is missing or broken, shows a magenta and black checker; a broken file is
+// logged once.
 class SpriteTextures {
 public:
     explicit SpriteTextures(SDL_Renderer* renderer);
@@ -48,8 +49,11 @@ public:
     SpriteImage Checker() const { return {checker, {0, 0}, {1, 1}, SpriteOutline()}; }
     // The longer texture side a sprite needs when shown `wide` x `high` pixels (its x and y extent).
     static float NeededSide(const Sprite& sprite, float wide, float high);
-    // The longer texture side for a sprite shown `pixels` long: the next power of two in 16..2048.
+    // The longer texture side for a sprite shown `pixels` long: the next of 16, 24, 32, 48, 64,
+    // ... 1536, 2048 (powers of two and the steps halfway between them).
     static int RasterSide(float pixels);
+    // RasterSide, but no larger than the sprite's raster limit calls for.
+    static int SideFor(const Sprite& sprite, float pixels);
 
     struct Entry;
 

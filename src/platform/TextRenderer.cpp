@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -54,9 +52,10 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer_, const std::string& fontFile)
         return;
     }
     ttfStarted = true;
-    std::ifstream in(fontFile, std::ios::binary);
-    fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (fontData.empty()) {
+    // Mapped, not read: copying the 5 MB font took a tenth of the start-up and all of it stayed
+    // in memory, where the faces read only their tables and the glyphs in use.
+    fontData = std::make_unique<MappedFile>(fontFile);
+    if (fontData->empty()) {
         LogError("font \"" + fontFile + "\" is missing or empty; texts are not drawn (the build copies it from "
                  "Debian's fonts-wqy-microhei)");
         return;
@@ -64,7 +63,7 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer_, const std::string& fontFile)
     FontEntry* reference = Font(100, false);
     if (!reference) {
         LogError("font \"" + fontFile + "\" could not be opened; texts are not drawn");
-        fontData.clear();
+        fontData->Reset();
         return;
     }
     lineSkipPerEm = reference->metrics.lineSkip / 100.0f;
@@ -107,9 +106,9 @@ TextRenderer::FontEntry* TextRenderer::Font(int size, bool bold)
         Touch(fontUse, it->second.use);
         return &it->second;
     }
-    if (fontData.empty())
+    if (fontData->empty())
         return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(fontData.data(), static_cast<int>(fontData.size()));
+    SDL_RWops* rw = SDL_RWFromConstMem(fontData->data(), static_cast<int>(fontData->size()));
     TTF_Font* font = rw ? TTF_OpenFontIndexRW(rw, 1, size, 0) : nullptr;
     if (!font)
         return nullptr;

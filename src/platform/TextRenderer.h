@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Color.h"
+#include "platform/MappedFile.h"
 #include "platform/TextAnchor.h"
 #include "platform/TextLayout.h"
 #include "platform/Vector2.h"
@@ -49,7 +50,7 @@ public:
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
 
-    bool available() const { return !fontData.empty(); }
+    bool available() const { return !fontData->empty(); }
     // Frees textures dropped from the cache during the previous frame.
     void BeginFrame();
     void Draw(const std::string& text, const TextStyle& style, const TextBox& box, RenderBatch& batch);
@@ -89,7 +90,7 @@ private:
 
     SDL_Renderer* renderer;
     bool ttfStarted = false;
-    std::vector<char> fontData;
+    std::unique_ptr<MappedFile> fontData = std::make_unique<MappedFile>();
     float lineSkipPerEm = 1.2f;
     std::map<FontKey, FontEntry> fonts;
     std::list<FontKey> fontUse;

@@ -190,6 +190,36 @@ TEST_F(ResourcesTest, SpritesTakeTheirSizeFromTheFileAtOneHundredPixelsPerUnit)
     EXPECT_FLOAT_EQ(png->size.y, 0.4f);
 }
 
+TEST_F(ResourcesTest, ASoftPictureCarriesItsRasterLimitAndABadLimitIsLoggedAndIgnored)
+{
+    struct Case {
+        const char* attribute;
+        int limit;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"", 0, false},
+        {" data-raster-limit=\"384\"", 384, false},
+        {" data-raster-limit=\"0\"", 0, true},
+        {" data-raster-limit=\"-64\"", 0, true},
+        {" data-raster-limit=\"512px\"", 0, true},
+        {" data-raster-limit=\"lots\"", 0, true},
+        {" data-raster-limit=\"99999999999\"", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        WriteFile(root / "Sprites/soft.svg", std::string("<svg width=\"600\" height=\"400\"") + c.attribute + "/>");
+        Resources::Clear();
+        ::testing::internal::CaptureStderr();
+        auto soft = Resources::LoadSprite("Sprites/soft");
+        std::string log = ::testing::internal::GetCapturedStderr();
+        ASSERT_NE(soft, nullptr);
+        EXPECT_EQ(soft->rasterLimit, c.limit);
+        EXPECT_FLOAT_EQ(soft->size.x, 6) << "a bad limit leaves the size alone";
+        EXPECT_EQ(CountLines(log, "data-raster-limit"), c.logged ? 1 : 0) << log;
+    }
+}
+
 TEST_F(ResourcesTest, AMissingSpriteIsAPlaceholderLoggedOnce)
 {
     ::testing::internal::CaptureStderr();
