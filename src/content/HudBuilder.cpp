@@ -9,6 +9,7 @@
 #include "content/UpgradeTree.h"
 #include "core/TimeManager.h"
 #include "economy/CoinsManager.h"
+#include "economy/UpgradePanel.h"
 #include "options/TextLoader.h"
 #include "platform/Canvas.h"
 #include "platform/GameObject.h"
@@ -160,7 +161,12 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     parts.weaponDamageSliderManager = &BuildWeaponStatistics(canvas);
-    BuildRelicRow(canvas);
+    GameObject& relicRow = BuildRelicRow(canvas);
+    // The upgrade tree opens over the left side: the damage bars and the relic row step aside.
+    if (UpgradePanel* upgrade = canvas.GetComponentInChildren<UpgradePanel>(true)) {
+        upgrade->AddTreeSideWidget(*parts.weaponDamageSliderManager);
+        upgrade->AddTreeSideWidget(relicRow);
+    }
     BuildStandInPanel(canvas);
     return parts;
 }

@@ -182,5 +182,5 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
                                          c->OptionsButtonClick();
                                  });
     if (UpgradePanel* upgrade = hud.GetComponentInChildren<UpgradePanel>(true))
-        upgrade->treeSideButtons.push_back(&button.gameObject());
+        upgrade->AddTreeSideWidget(button.gameObject());
 }

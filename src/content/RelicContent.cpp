@@ -107,7 +107,7 @@ void RegisterRelicAssets()
 
 void RegisterRelicBootyPanel() { Resources::RegisterTemplate(RelicBootyPanel::templatePath, BuildRelicBootyPanel); }
 
-void BuildRelicRow(GameObject& hudCanvas)
+GameObject& BuildRelicRow(GameObject& hudCanvas)
 {
     RectTransform& row = Rect(hudCanvas, "RelicManager", {0, 0}, {40, 40}, {60, 60});
     // The row's 50 units apart stand 80 canvas units apart on the HUD.
@@ -124,4 +124,5 @@ void BuildRelicRow(GameObject& hudCanvas)
     shower.relicCountText = &count;
     RelicManager& relics = row.gameObject().AddComponent<RelicManager>();
     relics.relicShowerPrefab = &shower;
+    return row.gameObject();
 }

@@ -8,4 +8,4 @@ void RegisterRelicAssets();
 // The choice panel's template "Prefab/UI/RelicBootyPanel_prefab".
 void RegisterRelicBootyPanel();
 // The relic manager with its icon row on the HUD canvas, at the bottom left.
-void BuildRelicRow(GameObject& hudCanvas);
+GameObject& BuildRelicRow(GameObject& hudCanvas);

@@ -38,12 +38,17 @@ void UpgradePanel::UpgradeButtonClick()
     }
 }
 
+void UpgradePanel::AddTreeSideWidget(GameObject& widget)
+{
+    treeSideWidgets.push_back({&widget, widget.transform().localScale.x});
+}
+
 void UpgradePanel::UpdateButtonState()
 {
     const bool open = UpdateManager::instance && UpdateManager::instance->thisUpdateManagerEnum == UpdateManagerEnum::Show;
-    for (const Handle<GameObject>& side : treeSideButtons) {
-        if (side)
-            Tweens::Scale(side->transform(), open ? 0 : 1, buttonSeconds).SetUpdate(true);
+    for (const TreeSideWidget& side : treeSideWidgets) {
+        if (GameObject* widget = side.widget.get())
+            Tweens::Scale(widget->transform(), open ? 0 : side.shownScale, buttonSeconds).SetUpdate(true);
     }
     Button* button = upgradeButton.get();
     if (!button)

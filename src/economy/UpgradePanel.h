@@ -14,8 +14,13 @@ public:
     static inline UpgradePanel* instance = nullptr;
 
     Handle<Button> upgradeButton;
-    // HUD buttons on the tree's side of the screen: they step aside while the tree is open.
-    std::vector<Handle<GameObject>> treeSideButtons;
+    // A HUD widget on the tree's side of the screen and the scale it is shown at.
+    struct TreeSideWidget {
+        Handle<GameObject> widget;
+        float shownScale = 1;
+    };
+    // They step aside (scale 0) while the tree is open.
+    std::vector<TreeSideWidget> treeSideWidgets;
 
     // Registers and finds the button among its children.
     void Awake() override;
@@ -23,7 +28,9 @@ public:
 
     // Toggles the tree and shakes the button.
     void UpgradeButtonClick();
-    // Dims and shrinks the button and hides the tree-side buttons while the tree is open.
+    // Takes `widget` among the tree-side widgets, shown at its present scale.
+    void AddTreeSideWidget(GameObject& widget);
+    // Dims and shrinks the button and hides the tree-side widgets while the tree is open.
     // Unscaled time, so it also works paused.
     void UpdateButtonState();
     void ShowButton();

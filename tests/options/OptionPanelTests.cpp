@@ -70,14 +70,19 @@ TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButt
     EXPECT_TRUE(Panel().isShown());
 }
 
-TEST_F(OptionPanelTest, TheOptionsButtonStepsAsideWhileTheUpgradeTreeIsOpen)
+TEST_F(OptionPanelTest, TheWidgetsOnTheTreesSideStepAsideWhileTheUpgradeTreeIsOpen)
 {
-    Load();
+    Land();
     GameObject& button = Named("OptionsButton");
+    GameObject& relics = Named("RelicManager");
+    GameObject& bars = *MainCanvas::instance->weaponDamageSliderManager;
+    const float relicScale = relics.transform().localScale.x;
     const Vector2 where = CentreOf(button);
     UpdateManager::instance->ShowPanel();
     Frames(0.5f);
     EXPECT_EQ(button.transform().localScale.x, 0) << "the tree's roots lie under it";
+    EXPECT_EQ(relics.transform().localScale.x, 0);
+    EXPECT_EQ(bars.transform().localScale.x, 0);
     Press(where);
     EXPECT_FALSE(Panel().isShown());
     Open();
@@ -86,6 +91,8 @@ TEST_F(OptionPanelTest, TheOptionsButtonStepsAsideWhileTheUpgradeTreeIsOpen)
     UpdateManager::instance->HidePanel();
     Frames(0.5f);
     EXPECT_FLOAT_EQ(button.transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(relics.transform().localScale.x, relicScale) << "back at the scale it was built at";
+    EXPECT_FLOAT_EQ(bars.transform().localScale.x, 1);
     Press(where);
     EXPECT_TRUE(Panel().isShown());
 }
