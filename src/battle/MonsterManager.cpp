@@ -371,6 +371,27 @@ std::vector<Monster*> MonsterManager::AllMonsters()
     return all;
 }
 
+Monster* MonsterManager::NearestOtherMonster(Vector3 pos, const Monster* other)
+{
+    size_t live = 0;
+    Monster* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const Handle<Monster>& h : liveMonsters) {
+        Monster* m = h.get();
+        if (!m)
+            continue;
+        ++live;
+        if (m == other)
+            continue;
+        const float d = (m->transform().position() - pos).sqrMagnitude();
+        if (!nearest || d < nearestDistance) {
+            nearest = m;
+            nearestDistance = d;
+        }
+    }
+    return live < 2 ? nullptr : nearest;
+}
+
 bool MonsterManager::AnyMonsterExists()
 {
     for (const Handle<Monster>& h : liveMonsters) {

@@ -110,6 +110,9 @@ public:
     static bool InMiningTime();
     // Every live monster, in view or not.
     static std::vector<Monster*> AllMonsters();
+    // The live monster other than `other` nearest to `pos`, in view or not (the earlier one on a
+    // tie); null when fewer than two monsters live. Positions are read now, not from a snapshot.
+    static Monster* NearestOtherMonster(Vector3 pos, const Monster* other);
     static bool AnyMonsterExists();
 
     static void AddLiveMonster(Monster& monster);
