@@ -358,6 +358,7 @@ void Scene::FlushDestroyed()
         std::vector<Handle<GameObject>> batch;
         batch.swap(destroyQueue);
         std::vector<GameObject*> doomed;
+        doomed.reserve(batch.size());
         for (auto& h : batch) {
             if (GameObject* o = h.get())
                 doomed.push_back(o);
@@ -383,11 +384,17 @@ void Scene::FlushDestroyed()
         goneSerials.reserve(doomed.size());
         for (const GameObject* o : doomed)
             goneSerials.push_back(o->serial);
-        std::sort(goneSerials.begin(), goneSerials.end());
+        if (!std::is_sorted(goneSerials.begin(), goneSerials.end()))
+            std::sort(goneSerials.begin(), goneSerials.end());
         goneSerials.erase(std::unique(goneSerials.begin(), goneSerials.end()), goneSerials.end());
         for (std::vector<GameObject*>& list : stepLists)
             EraseRemoved(list, goneSerials);
         EraseRemoved(objects, goneSerials);
+        // The queue keeps its room for the next frame's removals unless OnDestroy refilled it.
+        if (destroyQueue.empty()) {
+            batch.clear();
+            destroyQueue.swap(batch);
+        }
     }
 }
 
