@@ -96,7 +96,7 @@ TEST(StepListTest, RemovingObjectsOutOfACrowdKeepsTheRestInCreationOrder)
         std::vector<GameObject*> objects;
         std::vector<Handle<OnlyFixed>> handles;
         for (int i = 0; i < crowd; ++i) {
-            GameObject& o = runtime.scene().CreateObject("o" + std::to_string(i));
+            GameObject& o = runtime.scene().CreateObject("crowd");
             OnlyFixed& step = o.AddComponent<OnlyFixed>();
             step.tag = std::to_string(i);
             objects.push_back(&o);
