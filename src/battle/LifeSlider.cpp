@@ -30,11 +30,16 @@ float WidthOf(const Handle<SpriteRenderer>& part)
     return part ? part->transform().localScale.x : 1.0f;
 }
 
-void TrimToFrame(SpriteRenderer* part, float fullWidth)
+Handle<Transform> TransformOf(const Handle<SpriteRenderer>& part)
+{
+    return part ? &part->transform() : nullptr;
+}
+
+void TrimToFrame(Transform* part, float fullWidth)
 {
     if (!part)
         return;
-    Transform& t = part->transform();
+    Transform& t = *part;
     t.localScale.x = fullWidth * Mathf::Clamp01(1 + t.localPosition.x / LifeSlider::travel);
 }
 
@@ -93,6 +98,8 @@ void LifeSlider::Awake()
 {
     greenWidth = WidthOf(greenPart);
     slowWidth = WidthOf(lifeSlow);
+    greenTransform = TransformOf(greenPart);
+    slowTransform = TransformOf(lifeSlow);
 }
 
 void LifeSlider::LateUpdate()
@@ -101,6 +108,6 @@ void LifeSlider::LateUpdate()
         Destroy(gameObject());
         return;
     }
-    TrimToFrame(greenPart.get(), greenWidth);
-    TrimToFrame(lifeSlow.get(), slowWidth);
+    TrimToFrame(greenTransform.get(), greenWidth);
+    TrimToFrame(slowTransform.get(), slowWidth);
 }

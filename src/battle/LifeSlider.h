@@ -41,6 +41,9 @@ public:
 private:
     float greenWidth = 1;
     float slowWidth = 1;
+    // The sliding parts' transforms, taken once: every bar trims both parts every frame.
+    Handle<Transform> greenTransform;
+    Handle<Transform> slowTransform;
     bool hasOwner = false;
     // The trailing part's slide: a new hit replaces it, so one bar never runs more than one.
     TweenRef slowSlide;

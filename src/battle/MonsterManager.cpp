@@ -357,15 +357,14 @@ void MonsterManager::CurrentWaveDataSettlementAddDiamondFromMine(int value)
 
 void MonsterManager::AddLiveMonster(Monster& monster)
 {
-    liveMonsters.emplace_back(&monster);
+    liveMonsters.push_back({&monster.gameObject(), &monster, &monster.transform()});
     ++liveVersion;
 }
 
 void MonsterManager::RemoveLiveMonster(Monster& monster)
 {
-    std::erase_if(liveMonsters, [&monster](const Handle<Monster>& h) {
-        Monster* m = h.get();
-        return !m || m == &monster;
+    std::erase_if(liveMonsters, [&monster](const LiveMonster& listed) {
+        return listed.monster == &monster || !listed.object;
     });
     ++liveVersion;
 }
@@ -373,18 +372,45 @@ void MonsterManager::RemoveLiveMonster(Monster& monster)
 std::vector<Monster*> MonsterManager::AllMonsters()
 {
     std::vector<Monster*> all;
-    all.reserve(liveMonsters.size());
-    for (const Handle<Monster>& h : liveMonsters) {
-        if (Monster* m = h.get())
-            all.push_back(m);
-    }
+    CollectMonsters(all);
     return all;
+}
+
+void MonsterManager::CollectMonsters(std::vector<Monster*>& out)
+{
+    out.clear();
+    out.reserve(liveMonsters.size());
+    for (const LiveMonster& listed : liveMonsters) {
+        if (Monster* m = listed.get())
+            out.push_back(m);
+    }
+}
+
+Monster* MonsterManager::NearestOtherMonster(Vector3 pos, const Monster* other)
+{
+    size_t live = 0;
+    Monster* nearest = nullptr;
+    float nearestDistance = 0;
+    for (const LiveMonster& listed : liveMonsters) {
+        Monster* m = listed.get();
+        if (!m)
+            continue;
+        ++live;
+        if (m == other)
+            continue;
+        const float d = (listed.transform->position() - pos).sqrMagnitude();
+        if (!nearest || d < nearestDistance) {
+            nearest = m;
+            nearestDistance = d;
+        }
+    }
+    return live < 2 ? nullptr : nearest;
 }
 
 bool MonsterManager::AnyMonsterExists()
 {
-    for (const Handle<Monster>& h : liveMonsters) {
-        if (h)
+    for (const LiveMonster& listed : liveMonsters) {
+        if (listed.object)
             return true;
     }
     return false;
@@ -410,7 +436,10 @@ const MonsterQueryIndex& MonsterManager::Snapshot()
     const bool fresh = Time::InFixedStep() && taken.frame == now.frame && taken.time == now.time &&
                        taken.version == now.version && taken.range == now.range;
     if (!fresh) {
-        index.Rebuild(AllMonsters(), range);
+        // Kept between snapshots: a crowd's list is not allocated anew every step.
+        static std::vector<Monster*> monsters;
+        CollectMonsters(monsters);
+        index.Rebuild(monsters, range);
         taken = Time::InFixedStep() ? now : Taken{};
     }
     return index;
@@ -421,9 +450,9 @@ bool MonsterManager::AnyMonsterInView()
     if (!Time::InFixedStep()) {
         // Asked every frame by each launcher: a scan that stops at the first one beats a snapshot.
         const float range = DataManager::gunRangeValueCurrent();
-        for (const Handle<Monster>& h : liveMonsters) {
-            const Monster* m = h.get();
-            if (m && m->avaliable && m->transform().position().magnitude() < range)
+        for (const LiveMonster& listed : liveMonsters) {
+            const Monster* m = listed.get();
+            if (m && m->avaliable && listed.transform->position().magnitude() < range)
                 return true;
         }
         return false;

@@ -112,6 +112,9 @@ public:
     static bool InMiningTime();
     // Every live monster, in view or not.
     static std::vector<Monster*> AllMonsters();
+    // The live monster other than `other` nearest to `pos`, in view or not (the earlier one on a
+    // tie); null when fewer than two monsters live. Positions are read now, not from a snapshot.
+    static Monster* NearestOtherMonster(Vector3 pos, const Monster* other);
     static bool AnyMonsterExists();
 
     static void AddLiveMonster(Monster& monster);
@@ -128,8 +131,18 @@ private:
     // The snapshot the queries of the current fixed step share; outside a fixed step every
     // query takes a fresh one, since tests and frame steps may move monsters between queries.
     static const MonsterQueryIndex& Snapshot();
+    // Every live monster into `out`, in list order.
+    static void CollectMonsters(std::vector<Monster*>& out);
 
-    static inline std::vector<Handle<Monster>> liveMonsters;
+    // A listed monster and its transform, valid while its object lives; the queries walk every
+    // monster several times a step, and this reaches each with two reads.
+    struct LiveMonster {
+        Handle<GameObject> object;
+        Monster* monster;
+        Transform* transform;
+        Monster* get() const { return object ? monster : nullptr; }
+    };
+    static inline std::vector<LiveMonster> liveMonsters;
     // Bumped whenever a monster joins or leaves, so the snapshot of a step is retaken.
     static inline uint64_t liveVersion = 0;
     // Spawn sequences started in this landing (ended ones are not taken out: stopping them is harmless).

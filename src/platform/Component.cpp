@@ -4,9 +4,11 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
-Transform& Component::transform() const
+void Component::BindTo(GameObject& object)
 {
-    return owner->transform();
+    owner = &object;
+    ownerTransform = &object.transform();
+    slot = static_cast<int>(object.Components().size());
 }
 
 Scene& Component::scene() const

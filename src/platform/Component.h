@@ -55,7 +55,7 @@ public:
     virtual uint8_t Steps() const { return everyStep; }
 
     GameObject& gameObject() const { return *owner; }
-    Transform& transform() const;
+    Transform& transform() const { return *ownerTransform; }
     Scene& scene() const;
     bool enabled() const { return enabledSelf; }
     void SetEnabled(bool value);
@@ -86,7 +86,11 @@ private:
     friend class Scene;
     friend handle_detail::Address handle_detail::AddressOf(const Component*);
 
+    // Joins `object` as its next component.
+    void BindTo(GameObject& object);
+
     GameObject* owner = nullptr;
+    Transform* ownerTransform = nullptr;
     int slot = 0;
     bool enabledSelf = true;
     bool awoken = false;

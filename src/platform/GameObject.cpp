@@ -3,7 +3,7 @@
 #include "platform/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string name_)
-    : name(std::move(name_)), ownerScene(&scene), ownTransform(*this), registryId(ObjectRegistry::Register(this))
+    : name(std::move(name_)), ownerScene(&scene), ownTransform(*this), registryId(ObjectRegistry::Register(this, &ownTransform, &components))
 {
 }
 
@@ -22,8 +22,7 @@ void GameObject::SetActive(bool value)
 
 void GameObject::Attach(std::unique_ptr<Component> component)
 {
-    component->owner = this;
-    component->slot = static_cast<int>(components.size());
+    component->BindTo(*this);
     component->steps = component->Steps();
     ownerScene->AddSteps(*this, component->steps);
     Component& ref = *component;
@@ -67,16 +66,5 @@ Address AddressOf(const Transform* transform)
 Address AddressOf(const Component* component)
 {
     return {component->gameObject().id(), component->slot};
-}
-
-Transform* TransformOf(GameObject* object)
-{
-    return &object->transform();
-}
-
-Component* ComponentAt(GameObject* object, int slot)
-{
-    auto& c = object->Components();
-    return slot >= 0 && slot < static_cast<int>(c.size()) ? c[slot].get() : nullptr;
 }
 }

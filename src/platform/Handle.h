@@ -17,8 +17,6 @@ struct Address {
 Address AddressOf(const GameObject* object);
 Address AddressOf(const Transform* transform);
 Address AddressOf(const Component* component);
-Transform* TransformOf(GameObject* object);
-Component* ComponentAt(GameObject* object, int slot);
 
 // While a template is copied, handles copied along with its components are redirected from
 // objects of the template to the matching objects of the copy.
@@ -51,15 +49,12 @@ public:
 
     T* get() const
     {
-        GameObject* object = ObjectRegistry::Resolve(address.id);
-        if (!object)
-            return nullptr;
         if constexpr (std::is_same_v<T, GameObject>)
-            return object;
+            return ObjectRegistry::Resolve(address.id);
         else if constexpr (std::is_same_v<T, Transform>)
-            return handle_detail::TransformOf(object);
+            return ObjectRegistry::ResolveTransform(address.id);
         else
-            return static_cast<T*>(handle_detail::ComponentAt(object, address.slot));
+            return static_cast<T*>(ObjectRegistry::ResolveComponent(address.id, address.slot));
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }

@@ -1,6 +1,6 @@
 #include "platform/ObjectRegistry.h"
 
-ObjectRegistry::Id ObjectRegistry::Register(GameObject* object)
+ObjectRegistry::Id ObjectRegistry::Register(GameObject* object, Transform* transform, const ComponentList* components)
 {
     uint32_t index;
     if (!freeSlots.empty()) {
@@ -10,7 +10,10 @@ ObjectRegistry::Id ObjectRegistry::Register(GameObject* object)
         index = static_cast<uint32_t>(slots.size());
         slots.push_back({});
     }
-    slots[index].object = object;
+    Slot& s = slots[index];
+    s.object = object;
+    s.transform = transform;
+    s.components = components;
     return {index, slots[index].generation};
 }
 
@@ -20,6 +23,8 @@ void ObjectRegistry::Release(Id id)
         return;
     Slot& s = slots[id.index];
     s.object = nullptr;
+    s.transform = nullptr;
+    s.components = nullptr;
     if (++s.generation == 0)
         s.generation = 1;
     freeSlots.push_back(id.index);

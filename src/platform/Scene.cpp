@@ -4,6 +4,55 @@
 
 #include <algorithm>
 
+namespace {
+
+GameObject* ObjectOf(GameObject* o)
+{
+    return o;
+}
+
+GameObject* ObjectOf(const std::unique_ptr<GameObject>& o)
+{
+    return o.get();
+}
+
+} // namespace
+
+// A few removals out of many are found by binary search, so the objects that stay are moved
+// along without being read. Slots are overwritten front to back, so removed objects owned by
+// the list are deleted in list order.
+template <class Item>
+void Scene::EraseRemoved(std::vector<Item>& list, const std::vector<uint64_t>& goneSerials)
+{
+    if (goneSerials.size() * 32 > list.size()) {
+        std::erase_if(list, [](const Item& o) { return ObjectOf(o)->removing; });
+        return;
+    }
+    std::vector<size_t> gone;
+    gone.reserve(goneSerials.size());
+    auto from = list.begin();
+    for (uint64_t serial : goneSerials) {
+        from = std::lower_bound(from, list.end(), serial,
+                                [](const Item& o, uint64_t s) { return ObjectOf(o)->serial < s; });
+        if (from == list.end())
+            break;
+        if (ObjectOf(*from)->serial == serial)
+            gone.push_back(static_cast<size_t>(from - list.begin()));
+    }
+    if (gone.empty())
+        return;
+    size_t write = gone.front();
+    size_t next = 0;
+    for (size_t read = gone.front(); read < list.size(); ++read) {
+        if (next < gone.size() && gone[next] == read) {
+            ++next;
+            continue;
+        }
+        list[write++] = std::move(list[read]);
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(write), list.end());
+}
+
 Scene::Scene(std::string name, Kind kind_) : sceneName(std::move(name)), kind(kind_) {}
 
 Scene::~Scene()
@@ -67,8 +116,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent)
         for (auto& [from, to] : pairs) {
             for (auto& c : from->components) {
                 std::unique_ptr<Component> clone = c->Clone();
-                clone->owner = to;
-                clone->slot = static_cast<int>(to->components.size());
+                clone->BindTo(*to);
                 clone->steps = c->steps;
                 AddSteps(*to, clone->steps);
                 to->components.push_back(std::move(clone));
@@ -310,6 +358,7 @@ void Scene::FlushDestroyed()
         std::vector<Handle<GameObject>> batch;
         batch.swap(destroyQueue);
         std::vector<GameObject*> doomed;
+        doomed.reserve(batch.size());
         for (auto& h : batch) {
             if (GameObject* o = h.get())
                 doomed.push_back(o);
@@ -331,9 +380,21 @@ void Scene::FlushDestroyed()
                 child->parentTransform = nullptr;
             o->ownTransform.children.clear();
         }
+        std::vector<uint64_t> goneSerials;
+        goneSerials.reserve(doomed.size());
+        for (const GameObject* o : doomed)
+            goneSerials.push_back(o->serial);
+        if (!std::is_sorted(goneSerials.begin(), goneSerials.end()))
+            std::sort(goneSerials.begin(), goneSerials.end());
+        goneSerials.erase(std::unique(goneSerials.begin(), goneSerials.end()), goneSerials.end());
         for (std::vector<GameObject*>& list : stepLists)
-            std::erase_if(list, [](const GameObject* o) { return o->removing; });
-        std::erase_if(objects, [](const std::unique_ptr<GameObject>& o) { return o->removing; });
+            EraseRemoved(list, goneSerials);
+        EraseRemoved(objects, goneSerials);
+        // The queue keeps its room for the next frame's removals unless OnDestroy refilled it.
+        if (destroyQueue.empty()) {
+            batch.clear();
+            destroyQueue.swap(batch);
+        }
     }
 }
 

@@ -109,6 +109,10 @@ private:
     // `object` now takes the steps `added` as well: it joins those steps' lists.
     void AddSteps(GameObject& object, uint8_t added);
     void RebuildStepLists();
+    // Takes the objects being removed out of `list` (in creation order), keeping the order of
+    // the rest; `goneSerials` are their creation serials, ascending and each once.
+    template <class Item>
+    static void EraseRemoved(std::vector<Item>& list, const std::vector<uint64_t>& goneSerials);
 
     std::string sceneName;
     Kind kind;

@@ -46,11 +46,24 @@ bool Sequence::IsReady(const Wait& wait)
     return true;
 }
 
-bool Sequence::Advance(HandleType root)
+namespace {
+Sequence::HandleType Innermost(Sequence::HandleType root)
 {
-    HandleType current = root;
+    Sequence::HandleType current = root;
     while (current.promise().child)
         current = current.promise().child;
+    return current;
+}
+}
+
+const Sequence::Wait& Sequence::CurrentWait(HandleType root)
+{
+    return Innermost(root).promise().wait;
+}
+
+bool Sequence::Advance(HandleType root)
+{
+    HandleType current = Innermost(root);
     if (!IsReady(current.promise().wait))
         return false;
     current.resume();

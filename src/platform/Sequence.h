@@ -45,6 +45,8 @@ public:
 
     // Whether the innermost running part of the sequence may go on now.
     static bool IsReady(const Wait& wait);
+    // The wait of the innermost running part of a sequence.
+    static const Wait& CurrentWait(HandleType root);
     // Advances a sequence by one resume if its innermost wait is over; returns true when it ended.
     static bool Advance(HandleType root);
 

@@ -13,8 +13,8 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
         return 0;
     SequenceId id = nextId++;
     const size_t index = entries.size();
-    entries.push_back({id, &owner, &owner.gameObject(), Handle<Component>(&owner), root});
-    ++runningByObject[&owner.gameObject()];
+    entries.push_back({id, &owner, &owner.gameObject(), Handle<GameObject>(&owner.gameObject()), root, false, {}});
+    runningByObject[&owner.gameObject()].push_back(id);
     running.push_back(id);
     bool done = Sequence::Advance(root);
     running.pop_back();
@@ -27,7 +27,23 @@ SequenceId SequenceScheduler::Start(Component& owner, Sequence sequence)
         StopEntry(*it);
         return done ? 0 : id;
     }
+    NoteWait(*it);
     return id;
+}
+
+void SequenceScheduler::NoteWait(Entry& entry)
+{
+    const Sequence::Wait& now = Sequence::CurrentWait(entry.root);
+    entry.wait.kind = now.kind;
+    entry.wait.until = now.until;
+    entry.wait.frame = now.frame;
+}
+
+SequenceScheduler::Entry* SequenceScheduler::Find(SequenceId id)
+{
+    auto it = std::lower_bound(entries.begin(), entries.end(), id,
+                               [](const Entry& e, SequenceId wanted) { return e.id < wanted; });
+    return it != entries.end() && it->id == id ? &*it : nullptr;
 }
 
 void SequenceScheduler::MarkStopped(Entry& entry)
@@ -36,7 +52,12 @@ void SequenceScheduler::MarkStopped(Entry& entry)
         return;
     entry.stopped = true;
     auto it = runningByObject.find(entry.objectPtr);
-    if (it != runningByObject.end() && --it->second <= 0)
+    if (it == runningByObject.end())
+        return;
+    std::vector<SequenceId>& ids = it->second;
+    if (auto listed = std::find(ids.begin(), ids.end(), entry.id); listed != ids.end())
+        ids.erase(listed);
+    if (ids.empty())
         runningByObject.erase(it);
 }
 
@@ -56,27 +77,34 @@ bool SequenceScheduler::IsRunning(SequenceId id) const
 
 void SequenceScheduler::Stop(SequenceId id)
 {
-    for (Entry& e : entries) {
-        if (e.id == id)
-            StopEntry(e);
-    }
+    if (Entry* e = Find(id))
+        StopEntry(*e);
 }
 
 void SequenceScheduler::StopAllOf(const Component& owner)
 {
-    for (Entry& e : entries) {
-        if (e.ownerPtr == &owner)
-            StopEntry(e);
+    // A stopped sequence that is still listed is running right now, and stopping it again
+    // would do nothing: the running ones of the object are all there is to look at.
+    auto it = runningByObject.find(&owner.gameObject());
+    if (it == runningByObject.end())
+        return;
+    const std::vector<SequenceId> ids = it->second;
+    for (SequenceId id : ids) {
+        Entry* e = Find(id);
+        if (e && e->ownerPtr == &owner)
+            StopEntry(*e);
     }
 }
 
 void SequenceScheduler::StopAllOfObject(const GameObject& object)
 {
-    if (!runningByObject.contains(&object))
+    auto it = runningByObject.find(&object);
+    if (it == runningByObject.end())
         return;
-    for (Entry& e : entries) {
-        if (!e.stopped && e.objectPtr == &object)
-            StopEntry(e);
+    const std::vector<SequenceId> ids = it->second;
+    for (SequenceId id : ids) {
+        if (Entry* e = Find(id))
+            StopEntry(*e);
     }
 }
 
@@ -85,12 +113,15 @@ void SequenceScheduler::Tick()
     for (size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].stopped)
             continue;
-        Component* owner = entries[i].owner.get();
+        const GameObject* object = entries[i].object.get();
         // A destroyed object is not stepped again, although it lives until the frame ends.
-        if (!owner || !owner->gameObject().activeInHierarchy() || owner->gameObject().IsDestroyed()) {
+        if (!object || !object->activeInHierarchy() || object->IsDestroyed()) {
             StopEntry(entries[i]);
             continue;
         }
+        // A condition is not kept with the wait: such a sequence is always asked.
+        if (!Sequence::IsReady(entries[i].wait))
+            continue;
         SequenceId id = entries[i].id;
         Sequence::HandleType root = entries[i].root;
         running.push_back(id);
@@ -101,6 +132,8 @@ void SequenceScheduler::Tick()
             MarkStopped(entries[i]);
             root.destroy();
             entries[i].root = {};
+        } else {
+            NoteWait(entries[i]);
         }
     }
     Compact();

@@ -43,9 +43,13 @@ private:
         SequenceId id;
         const Component* ownerPtr;
         const GameObject* objectPtr;
-        Handle<Component> owner;
+        // The owner's object: the owner lives exactly as long as it does.
+        Handle<GameObject> object;
         Sequence::HandleType root;
         bool stopped = false;
+        // The wait the sequence stopped at last (without its condition), so that one still
+        // waiting is passed over without reaching into its frame.
+        Sequence::Wait wait;
     };
     struct Delayed {
         const Component* ownerPtr;
@@ -56,6 +60,11 @@ private:
         bool cancelled = false;
     };
     void StopEntry(Entry& entry);
+    // The entry of a sequence, or null once it has been compacted away. Entries are kept in the
+    // order of their ids.
+    Entry* Find(SequenceId id);
+    // Keeps the wait the entry's sequence has just stopped at.
+    static void NoteWait(Entry& entry);
     // Cancels a delayed call, once, keeping the count of its owner's pending calls.
     void CancelDelayed(Delayed& call);
     // Marks an entry stopped, once, keeping the count of its object's running sequences.
@@ -68,9 +77,9 @@ private:
     SequenceId nextId = 1;
     // The sequences executing right now: one that started another is still on the stack below it.
     std::vector<SequenceId> running;
-    // Running sequences per object, so that hiding or removing an object without any (most of
-    // them: effects, projectiles) costs no pass over every sequence.
-    std::unordered_map<const GameObject*, int> runningByObject;
+    // Running sequences per object, in start order, so that hiding or removing an object stops
+    // its own without a pass over every sequence.
+    std::unordered_map<const GameObject*, std::vector<SequenceId>> runningByObject;
     // Pending delayed calls per component, so that removing an object whose components have
     // none (nearly all of them) costs no pass over every delayed call.
     std::unordered_map<const Component*, int> pendingByOwner;

@@ -4,11 +4,6 @@
 
 #include <algorithm>
 
-Vector3 Transform::position() const
-{
-    return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition;
-}
-
 void Transform::SetPosition(Vector3 world)
 {
     localPosition = parentTransform ? parentTransform->InverseTransformPoint(world) : world;

@@ -22,7 +22,7 @@ public:
 
     GameObject& gameObject() const { return *owner; }
 
-    Vector3 position() const;
+    Vector3 position() const { return parentTransform ? parentTransform->TransformPoint(localPosition) : localPosition; }
     void SetPosition(Vector3 world);
     Quaternion rotation() const;
     void SetRotation(Quaternion world);

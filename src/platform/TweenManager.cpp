@@ -11,12 +11,13 @@ TweenRef TweenManager::Add(std::shared_ptr<Tween> tween)
 
 void TweenManager::Tick(float scaledDelta, float unscaledDelta)
 {
-    // Tweens added by callbacks are appended past `count`; Clear from a callback empties the list.
+    // Tweens added by callbacks are appended past `count`. Clear from a callback only kills them
+    // all; the list lets them go below, so none is freed while it steps.
     size_t count = tweens.size();
-    for (size_t i = 0; i < count && i < tweens.size(); ++i) {
-        std::shared_ptr<Tween> tween = tweens[i];
-        tween->Step(scaledDelta, unscaledDelta);
-    }
+    ticking = true;
+    for (size_t i = 0; i < count && i < tweens.size(); ++i)
+        tweens[i]->Step(scaledDelta, unscaledDelta);
+    ticking = false;
     std::erase_if(tweens, [](const std::shared_ptr<Tween>& t) { return !t->IsActive(); });
 }
 
@@ -43,5 +44,6 @@ void TweenManager::Clear()
 {
     for (auto& tween : tweens)
         tween->Kill(false);
-    tweens.clear();
+    if (!ticking)
+        tweens.clear();
 }

@@ -29,4 +29,5 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween>> tweens;
+    bool ticking = false;
 };

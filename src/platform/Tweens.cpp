@@ -42,12 +42,16 @@ Color Blend(Color from, Color to, float t)
     return {Blend(from.r, to.r, t), Blend(from.g, to.g, t), Blend(from.b, to.b, t), Blend(from.a, to.a, t)};
 }
 
-TweenRef MoveAxis(Transform& target, int axis, float to, float duration, bool local)
+// The axis and the space are template arguments, so the setter keeps only the transform and
+// the two ends: small enough for the setter to hold without an allocation of its own (a life
+// bar starts one of these on every hit).
+template <int axis, bool local>
+TweenRef MoveAxis(Transform& target, float to, float duration)
 {
     Transform* t = &target;
     Vector3 start = local ? target.localPosition : target.position();
     std::array<float, 3> from{start.x, start.y, start.z};
-    return Start(target.gameObject(), duration, [t, axis, from = from[axis], to, local](float e) {
+    return Start(target.gameObject(), duration, [t, from = from[axis], to](float e) {
         Vector3 p = local ? t->localPosition : t->position();
         float v = Blend(from, to, e);
         (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = v;
@@ -129,32 +133,32 @@ TweenRef Tweens::LocalMove(Transform& target, Vector3 to, float duration)
 
 TweenRef Tweens::MoveX(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 0, to, duration, false);
+    return MoveAxis<0, false>(target, to, duration);
 }
 
 TweenRef Tweens::MoveY(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 1, to, duration, false);
+    return MoveAxis<1, false>(target, to, duration);
 }
 
 TweenRef Tweens::MoveZ(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 2, to, duration, false);
+    return MoveAxis<2, false>(target, to, duration);
 }
 
 TweenRef Tweens::LocalMoveX(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 0, to, duration, true);
+    return MoveAxis<0, true>(target, to, duration);
 }
 
 TweenRef Tweens::LocalMoveY(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 1, to, duration, true);
+    return MoveAxis<1, true>(target, to, duration);
 }
 
 TweenRef Tweens::LocalMoveZ(Transform& target, float to, float duration)
 {
-    return MoveAxis(target, 2, to, duration, true);
+    return MoveAxis<2, true>(target, to, duration);
 }
 
 TweenRef Tweens::Scale(Transform& target, Vector3 to, float duration)

@@ -56,22 +56,8 @@ void Bullet::Catapult()
 {
     if (catapultTime <= 0)
         return;
-    std::vector<Monster*> monsters = MonsterManager::AllMonsters();
-    if (monsters.size() < 2)
-        return;
-    Monster* current = targetMonster.get();
     const Vector3 here = transform().position();
-    Monster* next = nullptr;
-    float nextDistance = 0;
-    for (Monster* m : monsters) {
-        if (m == current)
-            continue;
-        const float d = (m->transform().position() - here).sqrMagnitude();
-        if (!next || d < nextDistance) {
-            next = m;
-            nextDistance = d;
-        }
-    }
+    Monster* next = MonsterManager::NearestOtherMonster(here, targetMonster.get());
     const GameObject* bulletTemplate = Resources::LoadTemplate("Bullets/gunBullet");
     if (!next || !bulletTemplate)
         return;

@@ -362,4 +362,78 @@ TEST_F(SequenceTest, ACallArmedAgainAfterOneRanOrWasCancelledIsPendingAndCancell
     }
 }
 
+}// Stopping works on exactly what it names: one sequence by its id (also after sequences
+// started before it ended), one component's sequences, or one object's; everything else runs on.
+TEST_F(SequenceTest, StoppingReachesOnlyTheNamedSequencesAmongMany)
+{
+    GameObject& other = runtime.scene().CreateObject("other");
+    Actor& neighbour = other.AddComponent<Actor>();
+    Actor& sibling = object.AddComponent<Actor>();
+    actor.StartSequence(actor.WaitScaled(0.01f, "early"));
+    runtime.RunFrames(2, 0.02f); // "early" has ended and is cleared away
+    ASSERT_TRUE(Happened("early"));
+
+    const SequenceId kept = actor.StartSequence(actor.WaitScaled(0.1f, "kept"));
+    const SequenceId stopped = actor.StartSequence(actor.WaitScaled(0.1f, "stopped by id"));
+    ASSERT_NE(kept, stopped);
+    sibling.StartSequence(sibling.WaitScaled(0.1f, "sibling"));
+    neighbour.StartSequence(neighbour.WaitScaled(0.1f, "neighbour"));
+    neighbour.StartSequence(neighbour.WaitScaled(0.1f, "neighbour two"));
+    actor.StopSequence(stopped);
+    runtime.RunFrames(10, 0.02f);
+    EXPECT_TRUE(Happened("kept"));
+    EXPECT_FALSE(Happened("stopped by id"));
+    EXPECT_TRUE(Happened("sibling"));
+    EXPECT_TRUE(Happened("neighbour"));
+
+    actor.StartSequence(actor.WaitScaled(0.1f, "actor's"));
+    sibling.StartSequence(sibling.WaitScaled(0.1f, "sibling's"));
+    neighbour.StartSequence(neighbour.WaitScaled(0.1f, "neighbour's"));
+    actor.StopAllSequences();
+    runtime.RunFrames(10, 0.02f);
+    EXPECT_FALSE(Happened("actor's"));
+    EXPECT_TRUE(Happened("sibling's")) << "another component of the same object";
+    EXPECT_TRUE(Happened("neighbour's"));
+
+    actor.StartSequence(actor.WaitScaled(0.1f, "hidden one"));
+    sibling.StartSequence(sibling.WaitScaled(0.1f, "hidden two"));
+    neighbour.StartSequence(neighbour.WaitScaled(0.1f, "shown"));
+    object.SetActive(false);
+    runtime.RunFrames(10, 0.02f);
+    EXPECT_FALSE(Happened("hidden one"));
+    EXPECT_FALSE(Happened("hidden two"));
+    EXPECT_TRUE(Happened("shown"));
+    EXPECT_EQ(runtime.scene().sequences().RunningCount(), 0u);
 }
+
+// The frame in which the game clock, advancing `step` a frame from now, first reaches `seconds`
+// from now.
+long FrameWhenDue(float seconds, float step)
+{
+    float now = Time::time();
+    const float due = now + seconds;
+    long frame = Time::frameCount();
+    do {
+        now += step;
+        ++frame;
+    } while (now < due);
+    return frame;
+}
+
+// A sequence waiting on seconds goes on in the first frame the time is up, however long it has
+// been passed over, and of one nested inside another it is the inner wait that counts.
+TEST_F(SequenceTest, WaitingSequencesGoOnInTheFrameTheirTimeIsUp)
+{
+    const long shortDue = FrameWhenDue(0.1f, 0.02f);
+    const long longDue = FrameWhenDue(0.5f, 0.02f);
+    actor.StartSequence(actor.WaitScaled(0.1f, "short"));
+    actor.StartSequence(actor.WaitScaled(0.5f, "long"));
+    actor.StartSequence(actor.Outer());
+    runtime.RunFrames(40, 0.02f);
+    EXPECT_EQ(FrameOf("short"), shortDue);
+    EXPECT_EQ(FrameOf("long"), longDue);
+    EXPECT_EQ(FrameOf("inner end"), shortDue);
+    EXPECT_EQ(FrameOf("outer after inner"), shortDue);
+}
+
+

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,60 @@ TEST(StepListTest, PassesKeepCreationOrderThroughLateComponentsCopiesAndRemovals
     stepped.clear();
     runtime.Frame(0.02f);
     EXPECT_EQ(stepped, (std::vector<std::string>{"first.Fixed", "copy.Fixed", "variant.Fixed", "copy.Late"}));
+}
+
+// Removing objects out of a crowd, a few (looked up one by one) or many at once, in any order
+// of destruction: the rest keep their creation order in the passes and the object list, and
+// handles to them still reach them.
+TEST(StepListTest, RemovingObjectsOutOfACrowdKeepsTheRestInCreationOrder)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> doomed;
+    };
+    constexpr int crowd = 300;
+    std::vector<int> everyOther;
+    for (int i = crowd - 1; i >= 0; i -= 2)
+        everyOther.push_back(i);
+    const Case cases[] = {
+        {"one in the middle", {150}},
+        {"first and last", {0, crowd - 1}},
+        {"a few destroyed back to front", {251, 250, 17, 3}},
+        {"neighbours", {40, 41, 42}},
+        {"every other one", everyOther},
+    };
+    for (const Case& c : cases) {
+        Runtime runtime{3};
+        std::vector<GameObject*> objects;
+        std::vector<Handle<OnlyFixed>> handles;
+        for (int i = 0; i < crowd; ++i) {
+            GameObject& o = runtime.scene().CreateObject("crowd");
+            OnlyFixed& step = o.AddComponent<OnlyFixed>();
+            step.tag = std::to_string(i);
+            objects.push_back(&o);
+            handles.emplace_back(&step);
+        }
+        runtime.Frame(0.02f);
+        for (int i : c.doomed)
+            Destroy(*objects[static_cast<size_t>(i)]);
+        runtime.Frame(0.02f);
+        stepped.clear();
+        runtime.Frame(0.02f);
+
+        std::vector<std::string> expected;
+        for (int i = 0; i < crowd; ++i) {
+            const bool gone = std::find(c.doomed.begin(), c.doomed.end(), i) != c.doomed.end();
+            EXPECT_EQ(handles[static_cast<size_t>(i)].get() == nullptr, gone) << c.name << ", object " << i;
+            if (!gone)
+                expected.push_back(std::to_string(i) + ".Fixed");
+        }
+        EXPECT_EQ(stepped, expected) << c.name;
+        std::vector<std::string> listed;
+        for (const OnlyFixed* step : runtime.scene().FindObjectsOfType<OnlyFixed>())
+            listed.push_back(step->tag + ".Fixed");
+        EXPECT_EQ(listed, expected) << c.name;
+        EXPECT_EQ(runtime.scene().ObjectCount(), expected.size()) << c.name;
+    }
 }
 
 } // namespace
