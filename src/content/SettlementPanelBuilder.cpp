@@ -98,12 +98,18 @@ SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
     Text& title = Label(panel, "Title", {0.5f, 1}, {0, -24}, {800, 72}, 54, Palette::text, TextAnchor::MiddleCenter);
     BuildHeader(panel);
     RectTransform& rows = Rect(panel, "Rows", {0.5f, 1}, {0, rowsTop}, {rowSize.x, rowsHeight});
-    WaveDataSettleMentContainer& rowTemplate = BuildRowTemplate(rows.gameObject());
+    RectTransform& content = Rect(rows.gameObject(), "Content", {0.5f, 1}, {0, 0}, {rowSize.x, rowsHeight});
+    WaveDataSettleMentContainer& rowTemplate = BuildRowTemplate(content.gameObject());
 
     SettleMentPanel& settlement = panel.AddComponent<SettleMentPanel>();
     settlement.waveDataSettleMentContainerPrefab = &rowTemplate;
     settlement.titleText = &title;
-    settlement.rowsHeight = rowsHeight;
+    SettleMentRowsView& view = rows.gameObject().AddComponent<SettleMentRowsView>();
+    view.content = &content;
+    view.rowsHeight = rowsHeight;
+    view.rowStep = SettleMentPanel::rowStep;
+    view.rowHeight = rowSize.y;
+    settlement.rowsView = &view;
     const Handle<SettleMentPanel> self(&settlement);
     RoundButton(panel, "CloseButton", {1, 1}, {-30, -30}, 88, "Sprites/UI/iconClose", [self] {
         if (SettleMentPanel* open = self.get())

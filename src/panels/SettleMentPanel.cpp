@@ -38,8 +38,8 @@ Sequence SettleMentPanel::UpdateWaveDataSettleMentContainers()
         co_return;
     }
     waveDataSettleMentContainerPrefab->gameObject().SetActive(false);
-    if (Transform* rows = waveDataSettleMentContainerPrefab->transform().parent())
-        rows->localScale = Vector3::one();
+    if (SettleMentRowsView* view = rowsView.get())
+        view->Clear();
     // A copy: the rows show the landing as it was when the panel opened.
     const std::vector<WaveDataSettlement> records =
         MonsterManager::instance ? MonsterManager::instance->waveDataSettlementList : std::vector<WaveDataSettlement>{};
@@ -85,11 +85,8 @@ void SettleMentPanel::AddRow(const WaveDataSettlement& record, int index)
     }
     row->UpdateTexts();
     row->UpdateMonsterSpriters();
-
-    // Past the panel's height the whole list shrinks, so every row stays on the panel.
-    const float extent = rowStep * static_cast<float>(index + 1);
-    if (rows && extent > rowsHeight)
-        rows->localScale = Vector3(rowsHeight / extent, rowsHeight / extent, 1);
+    if (SettleMentRowsView* view = rowsView.get())
+        view->Fit(containers);
 }
 
 void SettleMentPanel::ShowSettleMent()
@@ -127,4 +124,6 @@ void SettleMentPanel::RemoveRows()
             Destroy(row->gameObject());
     }
     containers.clear();
+    if (SettleMentRowsView* view = rowsView.get())
+        view->Clear();
 }

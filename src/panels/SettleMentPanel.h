@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/SettleMentRowsView.h"
 #include "panels/WaveDataSettleMentContainer.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -26,8 +27,8 @@ public:
     Handle<WaveDataSettleMentContainer> waveDataSettleMentContainerPrefab;
     std::vector<Handle<WaveDataSettleMentContainer>> containers;
     Handle<Text> titleText;
-    // Height the rows may take; more rows shrink the list to fit it.
-    float rowsHeight = 720;
+    // The window of the rows (the row template's parent): a long list shrinks, then scrolls.
+    Handle<SettleMentRowsView> rowsView;
     // Runs when the player closes the panel after a defeat (the game-over panel opens).
     Event<> onClosedAfterDefeat;
 

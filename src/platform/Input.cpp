@@ -43,6 +43,7 @@ void Input::NextFrame()
     for (InputState& s : buttons)
         s.down = s.up = false;
     typed.clear();
+    scroll = 0;
 }
 
 void Input::Reset()
@@ -51,4 +52,5 @@ void Input::Reset()
     buttons = {};
     pointer = {};
     typed.clear();
+    scroll = 0;
 }

@@ -25,6 +25,8 @@ public:
     static bool GetMouseButtonDown(int button) { return Valid(button) && buttons[button].down; }
     static bool GetMouseButtonUp(int button) { return Valid(button) && buttons[button].up; }
     static Vector2 mousePosition() { return pointer; }
+    // Notches the mouse wheel turned in this frame (positive: away from the player).
+    static float mouseScrollDelta() { return scroll; }
     // Text typed this frame (UTF-8), for input fields.
     static const std::string& inputString() { return typed; }
 
@@ -33,6 +35,7 @@ public:
     static void PressButton(int button);
     static void ReleaseButton(int button);
     static void MovePointer(Vector2 screen) { pointer = screen; }
+    static void Scroll(float notches) { scroll += notches; }
     static void AddText(const std::string& text) { typed += text; }
     // Clears the per-frame flags; called after every frame.
     static void NextFrame();
@@ -44,5 +47,6 @@ private:
     static inline std::array<InputState, static_cast<size_t>(KeyCode::Count)> keys{};
     static inline std::array<InputState, 3> buttons{};
     static inline Vector2 pointer{};
+    static inline float scroll = 0;
     static inline std::string typed;
 };

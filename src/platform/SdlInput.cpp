@@ -70,6 +70,9 @@ void SdlInput::Handle(const SDL_Event& e)
         else
             Input::ReleaseButton(button(e.button.button));
         break;
+    case SDL_MOUSEWHEEL:
+        Input::Scroll(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
+        break;
     case SDL_FINGERDOWN:
         if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || fingerDown)
             break;

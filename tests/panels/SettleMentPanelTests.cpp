@@ -5,8 +5,10 @@
 #include "battle/WaveDataSettlement.h"
 #include "core/GameManager.h"
 #include "panels/SettleMentPanel.h"
+#include "panels/SettleMentRowsView.h"
 #include "panels/WaveDataSettleMentContainer.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -141,9 +143,64 @@ TEST_F(SettleMentPanelTest, ALongLandingStaysOnThePanel)
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 16u);
     const Transform& list = *rows[0]->transform().parent();
-    EXPECT_LE(90.0f * 16 * list.localScale.y, Panel().rowsHeight + 1e-3f);
+    EXPECT_LE(90.0f * 16 * list.localScale.y, Panel().rowsView->rowsHeight + 1e-3f);
     const Transform& line = *rows[0]->monsterIconPrefab->transform().parent();
     EXPECT_LE((20.0f * 59 + 58) * line.localScale.x, rows[0]->iconLineWidth + 1e-3f);
+}
+
+TEST_F(SettleMentPanelTest, ALongerLandingScrollsAtHalfSizeByWheelAndDrag)
+{
+    LandAndHold(GameState::playing);
+    std::vector<WaveDataSettlement> records(25, Record({{"slime", 3}}, 1, 1, 1));
+    Settle(records);
+    Frames(FillSeconds(records.size()));
+    SettleMentRowsView& view = *Panel().rowsView;
+    const auto& rows = Panel().containers;
+    ASSERT_EQ(rows.size(), 24u);
+    EXPECT_FLOAT_EQ(view.listScale(), SettleMentRowsView::smallestScale) << "no smaller than half size";
+    // The shown rows are a run of at most 16 that ends with the newest.
+    const auto shown = [&] {
+        std::vector<int> indices;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->gameObject().activeSelf())
+                indices.push_back(static_cast<int>(i));
+        }
+        return indices;
+    };
+    std::vector<int> seen = shown();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 23) << "the filling follows the newest row";
+    EXPECT_LE(seen.size(), 16u);
+    EXPECT_EQ(seen.back() - seen.front() + 1, static_cast<int>(seen.size()));
+
+    // The wheel away from the player scrolls back to the first waves.
+    Input::Scroll(20);
+    Frame();
+    seen = shown();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_LT(seen.back(), 23);
+    EXPECT_FLOAT_EQ(view.offset, 0);
+
+    // A drag upwards over the rows (mouse or finger) brings the later ones back.
+    const Vector2 start = CentreOf(rows[seen.back()]->gameObject());
+    Input::MovePointer(start);
+    Input::PressButton(0);
+    Frame();
+    Input::MovePointer(start + Vector2(0, 400));
+    Frame();
+    Input::ReleaseButton(0);
+    Frame();
+    EXPECT_GT(view.offset, 0);
+    EXPECT_EQ(shown().back(), 23);
+
+    // Closed and opened again, the next list starts at full size from the top.
+    Panel().CloseButton();
+    Settle({Record({}, 0, 5, 0), Record({}, 0, 1, 0)});
+    Frames(FillSeconds(2));
+    EXPECT_FLOAT_EQ(view.listScale(), 1);
+    EXPECT_FLOAT_EQ(view.offset, 0);
+    EXPECT_TRUE(Panel().containers.front()->gameObject().activeSelf());
 }
 
 TEST_F(SettleMentPanelTest, ClosingBeforeTheRowsAreInStopsTheFilling)

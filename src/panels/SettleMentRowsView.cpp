@@ -1,0 +1,107 @@
+#include "panels/SettleMentRowsView.h"
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/RectTransform.h"
+#include "platform/Transform.h"
+#include "platform/UiLayout.h"
+
+#include <algorithm>
+
+void SettleMentRowsView::Awake()
+{
+    if (const RectTransform* rect = content.get())
+        home = rect->anchoredPosition();
+}
+
+void SettleMentRowsView::Update()
+{
+    if (!PanelShown()) {
+        dragging = false;
+        return;
+    }
+    if (const float notches = Input::mouseScrollDelta(); notches != 0)
+        ScrollBy(-notches * wheelStep);
+    if (dragging && !Input::GetMouseButton(0))
+        dragging = false;
+    if (dragging) {
+        const float pixels = PixelsPerUnit();
+        if (pixels > 0) {
+            offset = dragStartOffset + (Input::mousePosition().y - dragStartPointer) / pixels;
+            Apply();
+        }
+    }
+}
+
+void SettleMentRowsView::OnPointerDown()
+{
+    dragging = true;
+    dragStartPointer = Input::mousePosition().y;
+    dragStartOffset = offset;
+}
+
+void SettleMentRowsView::OnPointerUp()
+{
+    dragging = false;
+}
+
+void SettleMentRowsView::Fit(const std::vector<Handle<WaveDataSettleMentContainer>>& rows)
+{
+    const bool followNewest = offset >= maximumOffset() - 0.5f;
+    shownRows = rows;
+    const float extent = rowStep * static_cast<float>(rows.size());
+    scale = extent > rowsHeight ? std::max(rowsHeight / extent, smallestScale) : 1;
+    if (followNewest)
+        offset = maximumOffset();
+    Apply();
+}
+
+void SettleMentRowsView::Clear()
+{
+    shownRows.clear();
+    scale = 1;
+    offset = 0;
+    dragging = false;
+    Apply();
+}
+
+void SettleMentRowsView::ScrollBy(float units)
+{
+    offset += units;
+    Apply();
+}
+
+float SettleMentRowsView::maximumOffset() const
+{
+    return std::max(0.0f, rowStep * static_cast<float>(shownRows.size()) * scale - rowsHeight);
+}
+
+void SettleMentRowsView::Apply()
+{
+    offset = std::clamp(offset, 0.0f, maximumOffset());
+    if (RectTransform* rect = content.get()) {
+        rect->transform().localScale = Vector3(scale, scale, 1);
+        rect->SetAnchoredPosition(home + Vector2(0, offset));
+    }
+    // A row is shown only when all of it lies in the window.
+    const float top = offset / scale - 0.5f;
+    const float bottom = (offset + rowsHeight) / scale + 0.5f;
+    for (size_t i = 0; i < shownRows.size(); ++i) {
+        if (WaveDataSettleMentContainer* row = shownRows[i].get()) {
+            const float rowTop = rowStep * static_cast<float>(i);
+            row->gameObject().SetActive(rowTop >= top && rowTop + rowHeight <= bottom);
+        }
+    }
+}
+
+bool SettleMentRowsView::PanelShown() const
+{
+    const Transform* panel = transform().parent();
+    return panel && panel->localScale.x > 0.5f;
+}
+
+float SettleMentRowsView::PixelsPerUnit() const
+{
+    const RectTransform* window = gameObject().GetComponent<RectTransform>();
+    return window ? UiLayout::Place(*window).axisY.magnitude() : 0;
+}
