@@ -106,6 +106,13 @@ SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
     settlement.titleText = &title;
     SettleMentRowsView& view = rows.gameObject().AddComponent<SettleMentRowsView>();
     view.content = &content;
+    // Beside the rows, which stand in the middle half of the window once the list scrolls.
+    view.moreAbove = &Label(rows.gameObject(), "MoreAbove", {1, 1}, {-90, -40}, {160, 60}, 40, Palette::textSecondary,
+                            TextAnchor::MiddleCenter);
+    view.moreBelow = &Label(rows.gameObject(), "MoreBelow", {1, 0}, {-90, 40}, {160, 60}, 40, Palette::textSecondary,
+                            TextAnchor::MiddleCenter);
+    view.moreAbove->gameObject().SetActive(false);
+    view.moreBelow->gameObject().SetActive(false);
     view.rowsHeight = rowsHeight;
     view.rowStep = SettleMentPanel::rowStep;
     view.rowHeight = rowSize.y;

@@ -3,10 +3,12 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/RectTransform.h"
+#include "platform/Text.h"
 #include "platform/Transform.h"
 #include "platform/UiLayout.h"
 
 #include <algorithm>
+#include <string>
 
 void SettleMentRowsView::Awake()
 {
@@ -86,12 +88,25 @@ void SettleMentRowsView::Apply()
     // A row is shown only when all of it lies in the window.
     const float top = offset / scale - 0.5f;
     const float bottom = (offset + rowsHeight) / scale + 0.5f;
+    int above = 0;
+    int below = 0;
     for (size_t i = 0; i < shownRows.size(); ++i) {
-        if (WaveDataSettleMentContainer* row = shownRows[i].get()) {
-            const float rowTop = rowStep * static_cast<float>(i);
+        const float rowTop = rowStep * static_cast<float>(i);
+        above += rowTop < top;
+        below += rowTop + rowHeight > bottom;
+        if (WaveDataSettleMentContainer* row = shownRows[i].get())
             row->gameObject().SetActive(rowTop >= top && rowTop + rowHeight <= bottom);
-        }
     }
+    ShowCount(moreAbove.get(), "\u25B2 ", above);
+    ShowCount(moreBelow.get(), "\u25BC ", below);
+}
+
+void SettleMentRowsView::ShowCount(Text* label, const char* arrow, int count)
+{
+    if (!label)
+        return;
+    label->gameObject().SetActive(count > 0);
+    label->text = arrow + std::to_string(count);
 }
 
 bool SettleMentRowsView::PanelShown() const

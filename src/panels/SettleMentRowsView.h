@@ -9,6 +9,7 @@
 #include <vector>
 
 class RectTransform;
+class Text;
 
 // The window the settlement's rows are seen through. A long list first shrinks to fit it; past
 // half size it scrolls instead (mouse wheel, or a drag with the mouse or a finger), following
@@ -24,6 +25,9 @@ public:
 
     // The rows' parent inside the window.
     Handle<RectTransform> content;
+    // "▲ n" and "▼ n": how many rows lie beyond the window's top and bottom; hidden at 0.
+    Handle<Text> moreAbove;
+    Handle<Text> moreBelow;
     // The window's height, in its parent's units.
     float rowsHeight = 720;
     // Rows stand this far apart at full size; each is `rowHeight` tall.
@@ -49,6 +53,7 @@ public:
 
 private:
     void Apply();
+    static void ShowCount(Text* label, const char* arrow, int count);
     bool PanelShown() const;
     float PixelsPerUnit() const;
 

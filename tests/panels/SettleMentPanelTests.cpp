@@ -9,6 +9,7 @@
 #include "panels/WaveDataSettleMentContainer.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/Text.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
@@ -172,6 +173,9 @@ TEST_F(SettleMentPanelTest, ALongerLandingScrollsAtHalfSizeByWheelAndDrag)
     EXPECT_EQ(seen.back(), 23) << "the filling follows the newest row";
     EXPECT_LE(seen.size(), 16u);
     EXPECT_EQ(seen.back() - seen.front() + 1, static_cast<int>(seen.size()));
+    ASSERT_TRUE(view.moreAbove->gameObject().activeSelf());
+    EXPECT_EQ(view.moreAbove->text, "\u25B2 " + std::to_string(seen.front())) << "the rows out of sight are counted";
+    EXPECT_FALSE(view.moreBelow->gameObject().activeSelf());
 
     // The wheel away from the player scrolls back to the first waves.
     Input::Scroll(20);
@@ -181,6 +185,9 @@ TEST_F(SettleMentPanelTest, ALongerLandingScrollsAtHalfSizeByWheelAndDrag)
     EXPECT_EQ(seen.front(), 0);
     EXPECT_LT(seen.back(), 23);
     EXPECT_FLOAT_EQ(view.offset, 0);
+    EXPECT_FALSE(view.moreAbove->gameObject().activeSelf());
+    ASSERT_TRUE(view.moreBelow->gameObject().activeSelf());
+    EXPECT_EQ(view.moreBelow->text, "\u25BC " + std::to_string(23 - seen.back()));
 
     // A drag upwards over the rows (mouse or finger) brings the later ones back.
     const Vector2 start = CentreOf(rows[seen.back()]->gameObject());
