@@ -32,7 +32,7 @@ constexpr float mineGoldColumn = 700;
 constexpr float mineDiamondColumn = 834;
 constexpr float countWidth = 120;
 
-void BuildHeader(GameObject& panel)
+GameObject& BuildHeader(GameObject& panel)
 {
     RectTransform& header = Rect(panel, "Header", {0.5f, 1}, {0, -112}, {rowSize.x, 60});
     GameObject& row = header.gameObject();
@@ -54,6 +54,7 @@ void BuildHeader(GameObject& panel)
         Image& money = Picture(row, c.name, {0, 0.5f}, {c.left, 0}, {52, 52}, c.money);
         Picture(money.gameObject(), "Source", {1, 0.5f}, {44, -4}, {44, 44}, c.source);
     }
+    return row;
 }
 
 WaveDataSettleMentContainer& BuildRowTemplate(GameObject& rows)
@@ -96,7 +97,7 @@ SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
     GameObject& panel = background.gameObject();
 
     Text& title = Label(panel, "Title", {0.5f, 1}, {0, -24}, {800, 72}, 54, Palette::text, TextAnchor::MiddleCenter);
-    BuildHeader(panel);
+    GameObject& header = BuildHeader(panel);
     RectTransform& rows = Rect(panel, "Rows", {0.5f, 1}, {0, rowsTop}, {rowSize.x, rowsHeight});
     RectTransform& content = Rect(rows.gameObject(), "Content", {0.5f, 1}, {0, 0}, {rowSize.x, rowsHeight});
     WaveDataSettleMentContainer& rowTemplate = BuildRowTemplate(content.gameObject());
@@ -106,6 +107,7 @@ SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
     settlement.titleText = &title;
     SettleMentRowsView& view = rows.gameObject().AddComponent<SettleMentRowsView>();
     view.content = &content;
+    view.header = &header;
     // Beside the rows, which stand in the middle half of the window once the list scrolls.
     view.moreAbove = &Label(rows.gameObject(), "MoreAbove", {1, 1}, {-90, -40}, {160, 60}, 40, Palette::textSecondary,
                             TextAnchor::MiddleCenter);

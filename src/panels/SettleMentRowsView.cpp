@@ -81,6 +81,8 @@ float SettleMentRowsView::maximumOffset() const
 void SettleMentRowsView::Apply()
 {
     offset = std::clamp(offset, 0.0f, maximumOffset());
+    if (GameObject* heads = header.get())
+        heads->transform().localScale = Vector3(scale, scale, 1);
     if (RectTransform* rect = content.get()) {
         rect->transform().localScale = Vector3(scale, scale, 1);
         rect->SetAnchoredPosition(home + Vector2(0, offset));

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class GameObject;
 class RectTransform;
 class Text;
 
@@ -25,6 +26,8 @@ public:
 
     // The rows' parent inside the window.
     Handle<RectTransform> content;
+    // The column heads over the window: scaled with the rows, so the table stays one piece.
+    Handle<GameObject> header;
     // "▲ n" and "▼ n": how many rows lie beyond the window's top and bottom; hidden at 0.
     Handle<Text> moreAbove;
     Handle<Text> moreBelow;

@@ -159,6 +159,7 @@ TEST_F(SettleMentPanelTest, ALongerLandingScrollsAtHalfSizeByWheelAndDrag)
     const auto& rows = Panel().containers;
     ASSERT_EQ(rows.size(), 24u);
     EXPECT_FLOAT_EQ(view.listScale(), SettleMentRowsView::smallestScale) << "no smaller than half size";
+    EXPECT_FLOAT_EQ(view.header->transform().localScale.x, view.listScale()) << "the heads stay over their columns";
     // The shown rows are a run of at most 16 that ends with the newest.
     const auto shown = [&] {
         std::vector<int> indices;
