@@ -36,6 +36,21 @@ namespace {
 // four times a second and their bullets in flight; with `arsenal` every main weapon instead, all
 // upgrades at level 15, with their missiles, beams, chains and blasts. The monsters stand still
 // (speed 0) and cannot die, and the base cannot fall, so every step costs the same.
+// `monsters` slimes that stand still and cannot die, 1.5 to 3.9 units from the base.
+void SpawnStillCrowd(int monsters)
+{
+    const GameObject* slime = Resources::LoadTemplate("Monsters/slime");
+    for (int i = 0; i < monsters; ++i) {
+        const float a = Random::Range(0.0f, 6.2831853f);
+        const float r = Random::Range(1.5f, 3.9f);
+        Monster& m = *Instantiate(*slime, {r * std::cos(a), 0, r * std::sin(a)}, Quaternion::identity())
+                          .GetComponent<Monster>();
+        m.speed = 0;
+        m.lifeMax = 1000000000;
+        m.lifeCurrent = static_cast<float>(m.lifeMax);
+    }
+}
+
 void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
 {
     SetLogQuiet(true);
@@ -50,16 +65,7 @@ void SetUpHeavyLanding(Runtime& runtime, int monsters, bool arsenal = false)
     LoadAndLand(runtime);
     Base::instance->InvincibleShieldSwitchOn();
 
-    const GameObject* slime = Resources::LoadTemplate("Monsters/slime");
-    for (int i = 0; i < monsters; ++i) {
-        const float a = Random::Range(0.0f, 6.2831853f);
-        const float r = Random::Range(1.5f, 3.9f);
-        Monster& m = *Instantiate(*slime, {r * std::cos(a), 0, r * std::sin(a)}, Quaternion::identity())
-                          .GetComponent<Monster>();
-        m.speed = 0;
-        m.lifeMax = 1000000000;
-        m.lifeCurrent = static_cast<float>(m.lifeMax);
-    }
+    SpawnStillCrowd(monsters);
     runtime.RunFrames(arsenal ? 150 : 50, 0.02f); // projectiles in flight
 }
 
@@ -102,6 +108,22 @@ void BM_ArsenalStep(benchmark::State& state)
     ReportAndReset(state);
 }
 
+// The frame in which a whole crowd is removed at once (a lost landing), with the guns built.
+void BM_CrowdRemovedInOneFrame(benchmark::State& state)
+{
+    Runtime runtime(3);
+    SetUpHeavyLanding(runtime, 0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SpawnStillCrowd(static_cast<int>(state.range(0)));
+        runtime.Frame(0.02f);
+        state.ResumeTiming();
+        MonsterManager::instance->DestroyAliveMonsters();
+        runtime.Frame(0.02f);
+    }
+    ReportAndReset(state);
+}
+
 // A 60 fps frame of the same moment as a player gets it: the step and the drawing at 1280x720,
 // on Mesa's OpenGL under xvfb-run, or with the offscreen driver when there is no display.
 void BM_BattleFrameDrawn(benchmark::State& state)
@@ -126,4 +148,5 @@ void BM_BattleFrameDrawn(benchmark::State& state)
 
 BENCHMARK(BM_BattleStep)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ArsenalStep)->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdRemovedInOneFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameDrawn)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

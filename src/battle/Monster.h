@@ -91,6 +91,8 @@ protected:
     void ShowSprite(bool shown);
 
 private:
+    friend class MonsterManager;
+
     void RoundSetUp();
     void CheckVariantFields();
     void SpawnDamageNumber(float damage) const;
@@ -102,4 +104,6 @@ private:
     // False when the template lacks a field the variant needs: it then fights as a plain monster.
     bool variantReady = true;
     SequenceId stunSequence = 0;
+    // Where the wave director's live list holds this monster while it is active.
+    uint64_t liveTicket = 0;
 };

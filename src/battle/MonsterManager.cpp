@@ -357,15 +357,24 @@ void MonsterManager::CurrentWaveDataSettlementAddDiamondFromMine(int value)
 
 void MonsterManager::AddLiveMonster(Monster& monster)
 {
-    liveMonsters.push_back({&monster.gameObject(), &monster, &monster.transform()});
+    monster.liveTicket = ++lastLiveTicket;
+    liveMonsters.push_back({&monster.gameObject(), &monster, &monster.transform(), monster.liveTicket});
     ++liveVersion;
 }
 
 void MonsterManager::RemoveLiveMonster(Monster& monster)
 {
-    std::erase_if(liveMonsters, [&monster](const LiveMonster& listed) {
-        return listed.monster == &monster || !listed.object;
-    });
+    // Many monsters die in one frame: each leaves a gap found by its ticket, and the gaps are
+    // squeezed out in one pass once they are an eighth of the list. The order stays the same.
+    const auto place = std::ranges::lower_bound(liveMonsters, monster.liveTicket, {}, &LiveMonster::ticket);
+    if (place != liveMonsters.end() && place->ticket == monster.liveTicket && place->monster == &monster) {
+        place->monster = nullptr;
+        ++leftPlaces;
+    }
+    if (leftPlaces * 8 > liveMonsters.size()) {
+        std::erase_if(liveMonsters, [](const LiveMonster& listed) { return !listed.get(); });
+        leftPlaces = 0;
+    }
     ++liveVersion;
 }
 
@@ -410,7 +419,7 @@ Monster* MonsterManager::NearestOtherMonster(Vector3 pos, const Monster* other)
 bool MonsterManager::AnyMonsterExists()
 {
     for (const LiveMonster& listed : liveMonsters) {
-        if (listed.object)
+        if (listed.get())
             return true;
     }
     return false;

@@ -135,14 +135,20 @@ private:
     static void CollectMonsters(std::vector<Monster*>& out);
 
     // A listed monster and its transform, valid while its object lives; the queries walk every
-    // monster several times a step, and this reaches each with two reads.
+    // monster several times a step, and this reaches each with two reads. A monster that left
+    // keeps its place with a null `monster` until the list is compacted.
     struct LiveMonster {
         Handle<GameObject> object;
         Monster* monster;
         Transform* transform;
-        Monster* get() const { return object ? monster : nullptr; }
+        // Rises with every join, so the list is sorted by it.
+        uint64_t ticket;
+        Monster* get() const { return monster && object ? monster : nullptr; }
     };
     static inline std::vector<LiveMonster> liveMonsters;
+    static inline uint64_t lastLiveTicket = 0;
+    // Places of monsters that left and are not yet compacted away.
+    static inline size_t leftPlaces = 0;
     // Bumped whenever a monster joins or leaves, so the snapshot of a step is retaken.
     static inline uint64_t liveVersion = 0;
     // Spawn sequences started in this landing (ended ones are not taken out: stopping them is harmless).

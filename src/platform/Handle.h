@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/ObjectRegistry.h"
+#include "platform/RemapTable.h"
 
 #include <type_traits>
-#include <unordered_map>
 
 class GameObject;
 class Transform;
@@ -20,7 +20,6 @@ Address AddressOf(const Component* component);
 
 // While a template is copied, handles copied along with its components are redirected from
 // objects of the template to the matching objects of the copy.
-using RemapTable = std::unordered_map<uint32_t, ObjectRegistry::Id>;
 inline thread_local const RemapTable* activeRemap = nullptr;
 }
 
@@ -67,9 +66,9 @@ private:
     {
         if (!handle_detail::activeRemap || address.id.generation == 0)
             return;
-        auto it = handle_detail::activeRemap->find(address.id.index);
-        if (it != handle_detail::activeRemap->end() && ObjectRegistry::Resolve(address.id))
-            address.id = it->second;
+        const ObjectRegistry::Id* copied = handle_detail::activeRemap->Find(address.id.index);
+        if (copied && ObjectRegistry::Resolve(address.id))
+            address.id = *copied;
     }
 
     handle_detail::Address address;

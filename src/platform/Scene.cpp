@@ -100,7 +100,7 @@ GameObject& Scene::CopyTree(const GameObject& original, Transform* parent,
     }
     copy.activeCached = copy.activeOwn && (!parent || parent->gameObject().activeCached);
     pairs.emplace_back(&original, &copy);
-    remap[original.id().index] = copy.id();
+    remap.Add(original.id().index, copy.id());
     for (Transform* child : original.ownTransform.children)
         CopyTree(child->gameObject(), &copy.ownTransform, pairs, remap);
     return copy;
@@ -111,6 +111,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent)
     std::vector<std::pair<const GameObject*, GameObject*>> pairs;
     handle_detail::RemapTable remap;
     GameObject& root = CopyTree(original, parent, pairs, remap);
+    remap.Seal();
     {
         const handle_detail::RemapTable* outer = std::exchange(handle_detail::activeRemap, &remap);
         for (auto& [from, to] : pairs) {

@@ -103,6 +103,38 @@ TEST_F(WaveDirectorTest, EqualDistancesGoToTheEarlierMonsterAndDeadOnesAreOutOfV
     EXPECT_EQ(MonsterManager::AllMonsters().size(), 1u);
 }
 
+TEST_F(WaveDirectorTest, TheCrowdKeepsItsOrderThroughManyDeathsInOneFrame)
+{
+    Load();
+    std::vector<Monster*> crowd;
+    for (int i = 0; i < 300; ++i)
+        crowd.push_back(&Spawn("slime", {0.01f * static_cast<float>(i), 0, 1}));
+    // Two of every three die in the same frame, one is hidden and comes back, the rest stay.
+    std::vector<Monster*> expected;
+    for (size_t i = 0; i < crowd.size(); ++i) {
+        if (i % 3 == 2)
+            expected.push_back(crowd[i]);
+        else if (i != 7)
+            Destroy(crowd[i]->gameObject());
+    }
+    crowd[7]->gameObject().SetActive(false);
+    runtime->Frame(frame);
+    EXPECT_EQ(MonsterManager::AllMonsters(), expected);
+    // A monster shown again joins at the end, behind those that never left.
+    crowd[7]->gameObject().SetActive(true);
+    expected.push_back(crowd[7]);
+    EXPECT_EQ(MonsterManager::AllMonsters(), expected);
+    // A tie goes to the earlier monster in the list.
+    Monster& twin = Spawn("slime", crowd[7]->transform().position());
+    EXPECT_EQ(MonsterManager::NearestOtherMonster(crowd[7]->transform().position(), expected.front()), crowd[7]);
+    Destroy(crowd[7]->gameObject());
+    runtime->Frame(frame);
+    EXPECT_EQ(MonsterManager::NearestOtherMonster(twin.transform().position(), expected.front()), &twin);
+    expected.pop_back();
+    expected.push_back(&twin);
+    EXPECT_EQ(MonsterManager::AllMonsters(), expected);
+}
+
 TEST_F(WaveDirectorTest, DistancesThatRoundToTheSameValueAreATie)
 {
     Load();

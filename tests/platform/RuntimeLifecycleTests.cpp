@@ -265,6 +265,34 @@ TEST_F(RuntimeTest, CopyingATemplateRedirectsInternalReferencesAndKeepsExternalO
     EXPECT_EQ(h.inside.get(), &bar);
 }
 
+TEST_F(RuntimeTest, ReferencesFollowTheCopyWhateverOrderTheTemplatesObjectsWereMadeIn)
+{
+    Scene templates("templates", Scene::Kind::TemplateStore);
+    // Made leaf first and joined afterwards, so the tree runs against the order of creation.
+    GameObject& leaf = templates.CreateObject("leaf");
+    GameObject& twig = templates.CreateObject("twig");
+    GameObject& branch = templates.CreateObject("branch");
+    GameObject& root = templates.CreateObject("root");
+    leaf.transform().SetParent(&twig.transform());
+    twig.transform().SetParent(&root.transform());
+    branch.transform().SetParent(&root.transform());
+    Holder& h = root.AddComponent<Holder>();
+    h.list = {&leaf, &branch, &twig, &root};
+
+    GameObject& copy = runtime.scene().Instantiate(root, Vector3::zero(), Quaternion::identity());
+    const Holder* ch = copy.GetComponent<Holder>();
+    ASSERT_NE(ch, nullptr);
+    ASSERT_EQ(ch->list.size(), 4u);
+    Transform* copiedTwig = copy.transform().Find("twig");
+    ASSERT_NE(copiedTwig, nullptr);
+    ASSERT_NE(copiedTwig->Find("leaf"), nullptr);
+    ASSERT_NE(copy.transform().Find("branch"), nullptr);
+    EXPECT_EQ(ch->list[0].get(), &copiedTwig->Find("leaf")->gameObject());
+    EXPECT_EQ(ch->list[1].get(), &copy.transform().Find("branch")->gameObject());
+    EXPECT_EQ(ch->list[2].get(), &copiedTwig->gameObject());
+    EXPECT_EQ(ch->list[3].get(), &copy);
+}
+
 TEST_F(RuntimeTest, OnDestroyMayDestroyMoreObjects)
 {
     class Chain : public ComponentOf<Chain> {
