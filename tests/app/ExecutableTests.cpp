@@ -1,3 +1,5 @@
+#include "LeakCheckerBreakdown.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,14 +20,8 @@ struct RunResult {
     std::string output;
 };
 
-// Runs the game executable with a private data folder and collects what it prints. `wrapper`
-// is a command that runs the game as its last arguments.
-RunResult RunGame(const std::string& arguments, const std::string& wrapper = "")
+RunResult RunOnce(const std::string& command)
 {
-    static const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("motherlode-exe-tests-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dataDir);
-    std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + wrapper + " \"" + MOTHERLODE_BINARY +
-                          "\" --data-dir \"" + dataDir.string() + "\" " + arguments + " 2>&1";
     RunResult result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe)
@@ -35,6 +31,22 @@ RunResult RunGame(const std::string& arguments, const std::string& wrapper = "")
         result.output.append(buffer.data(), n);
     int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+// Runs the game executable with a private data folder and collects what it prints. `wrapper`
+// is a command that runs the game as its last arguments.
+RunResult RunGame(const std::string& arguments, const std::string& wrapper = "")
+{
+    static const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / ("motherlode-exe-tests-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dataDir);
+    std::string command = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen " + wrapper + " \"" + MOTHERLODE_BINARY +
+                          "\" --data-dir \"" + dataDir.string() + "\" " + arguments + " 2>&1";
+    RunResult result = RunOnce(command);
+    if (LeakCheckerBrokeDown(result.output)) {
+        std::fprintf(stderr, "the leak checker broke down; running once more:\n%s\n", result.output.c_str());
+        result = RunOnce(command);
+    }
     return result;
 }
 

@@ -1,5 +1,8 @@
+#include "../app/LeakCheckerBreakdown.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,7 +39,14 @@ protected:
         const std::string command = "SDL_AUDIODRIVER=dummy \"" + std::string(MOTHERLODE_BINARY) + "\" --data-dir \"" +
                                     data.string() + "\" " + arguments + " > \"" + (folder / (name + ".out")).string() +
                                     "\" 2>&1";
-        const int status = std::system(command.c_str());
+        int status = std::system(command.c_str());
+        if (LeakCheckerBrokeDown(Read(name + ".out"))) {
+            std::fprintf(stderr, "the leak checker broke down; running once more:\n%s\n", Read(name + ".out").c_str());
+            // From the same fresh start: the broken run saved its progress.
+            std::filesystem::remove_all(data);
+            std::filesystem::create_directories(data);
+            status = std::system(command.c_str());
+        }
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Read(const std::string& file) const
