@@ -161,5 +161,5 @@ void RegisterWeaponTemplates()
     Resources::RegisterTemplate("Prefab/LightningFence", BuildLightningFence);
     Resources::RegisterTemplate("Prefab/TeslaTower", BuildTeslaTower);
     Resources::RegisterTemplate("Bullets/lightningChainBullet", BuildLightningChain);
-    Resources::RegisterTemplate("Prefab/WeaponCDPercentCircleIcon", BuildCooldownRing);
+    Resources::RegisterTemplate(WeaponCDIcon::templatePath, BuildCooldownRing);
 }

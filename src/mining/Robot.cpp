@@ -5,11 +5,8 @@
 #include "core/DataManager.h"
 #include "mining/Mine.h"
 #include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
-#include "platform/Transform.h"
 #include "weapons/WeaponCDIcon.h"
 
 namespace {
@@ -42,15 +39,9 @@ bool MayLeaveBase()
 void Robot::Awake()
 {
     robotSpriteRenderer = gameObject().GetComponentInChildren<SpriteRenderer>(true);
-    const GameObject* ring = Resources::LoadTemplate("Prefab/WeaponCDPercentCircleIcon");
-    if (!ring)
-        return;
-    GameObject& copy = Instantiate(*ring, &transform());
-    copy.transform().localPosition = Vector3::zero();
-    weaponCDIcon = copy.GetComponent<WeaponCDIcon>();
+    weaponCDIcon = WeaponCDIcon::SpawnOn(transform());
     if (WeaponCDIcon* icon = weaponCDIcon.get())
         icon->SetRadiusMultiplier(digRingSize);
-    SetDigRing(0);
 }
 
 void Robot::Start()

@@ -1,9 +1,6 @@
 #include "weapons/WeaponBase.h"
 
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "relics/RelicManager.h"
@@ -11,14 +8,7 @@
 
 void WeaponBase::Awake()
 {
-    const GameObject* ring = Resources::LoadTemplate("Prefab/WeaponCDPercentCircleIcon");
-    if (!ring)
-        return;
-    GameObject& copy = Instantiate(*ring, &transform());
-    copy.transform().SetPosition(transform().position());
-    weaponCDIcon = copy.GetComponent<WeaponCDIcon>();
-    if (WeaponCDIcon* icon = weaponCDIcon.get())
-        icon->SetCDCircle(0);
+    weaponCDIcon = WeaponCDIcon::SpawnOn(transform());
 }
 
 void WeaponBase::Start()

@@ -1,11 +1,28 @@
 #include "weapons/WeaponCDIcon.h"
 
+#include "platform/GameObject.h"
 #include "platform/LineRenderer.h"
 #include "platform/Mathf.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Transform.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+Handle<WeaponCDIcon> WeaponCDIcon::SpawnOn(Transform& owner)
+{
+    const GameObject* ring = Resources::LoadTemplate(templatePath);
+    if (!ring)
+        return {};
+    GameObject& copy = Instantiate(*ring, &owner);
+    copy.transform().localPosition = Vector3::zero();
+    WeaponCDIcon* icon = copy.GetComponent<WeaponCDIcon>();
+    if (icon)
+        icon->SetCDCircle(0);
+    return icon;
+}
 
 void WeaponCDIcon::SetCDCircle(float _cdPercent)
 {
