@@ -33,7 +33,8 @@ void BuildAdvertCanvas(GameObject& root)
     root.AddComponent<CanvasFitter>().canvas = &canvas;
     root.AddComponent<AdvertHook>();
 
-    Image& tools = Picture(root, "ADDeveloperTools", {0, 0.5f}, {8, -180}, toolSize, {}, toolShade);
+    // At the right edge under the reinforcement panel: the left edge belongs to the upgrade tree.
+    Image& tools = Picture(root, "ADDeveloperTools", {1, 0.5f}, {-8, -200}, toolSize, {}, toolShade);
     tools.raycastTarget = true;
     tools.gameObject().AddComponent<adTest>();
     Text& chance = Label(tools.gameObject(), "ADChance", {0, 0.5f}, {8, 0}, {56, 36}, 22, Palette::textSecondary,
