@@ -3,8 +3,8 @@
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
 #include "persistence/HistoryManager.h"
-#include "platform/Application.h"
-#include "platform/Runtime.h"
+#include "engine/app/Application.h"
+#include "engine/core/Runtime.h"
 #include "space/ShipGoButton.h"
 #include "space/SpaceRoot.h"
 

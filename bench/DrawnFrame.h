@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/OffscreenTarget.h"
-#include "platform/Runtime.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/core/Runtime.h"
 
 #include <cstdlib>
 

@@ -8,13 +8,13 @@
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/OffscreenTarget.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 

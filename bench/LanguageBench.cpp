@@ -3,10 +3,10 @@
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,11 +2,11 @@
 #include "battle/MonsterQueryIndex.h"
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "engine/save/NrbfReader.h"
+#include "engine/save/NrbfWriter.h"
 
 #include <benchmark/benchmark.h>
 

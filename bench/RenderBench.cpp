@@ -1,12 +1,12 @@
 #include "DrawnFrame.h"
-#include "platform/Camera.h"
-#include "platform/LineRenderer.h"
-#include "platform/Log.h"
-#include "platform/OffscreenTarget.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "platform/Runtime.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 
 #include <benchmark/benchmark.h>
 

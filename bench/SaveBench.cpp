@@ -1,7 +1,7 @@
 #include "core/DataManager.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 #include "DrawnFrame.h"
 #include "content/GameScenes.h"
 #include "persistence/HistoryManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/OffscreenTarget.h"
-#include "platform/Runtime.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/core/Runtime.h"
 #include "space/StarsRoot.h"
 
 #include <benchmark/benchmark.h>

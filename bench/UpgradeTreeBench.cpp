@@ -3,9 +3,9 @@
 #include "economy/CoinsManager.h"
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,9 +3,9 @@
 #include "battle/MonsterManager.h"
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Runtime.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <benchmark/benchmark.h>
 

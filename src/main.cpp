@@ -2,10 +2,10 @@
 #include "content/GameScenes.h"
 #include "content/LandingSummary.h"
 #include "content/ShowcaseScene.h"
-#include "platform/App.h"
-#include "platform/Application.h"
-#include "platform/CommandLine.h"
-#include "platform/Runtime.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/core/Runtime.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,14 +1,14 @@
 #include "autoplay/AutoPointer.h"
 
-#include "platform/Camera.h"
-#include "platform/ClickArea2D.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
-#include "platform/UiEvents.h"
-#include "platform/UiLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/ClickArea2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiLayout.h"
 
 namespace {
 

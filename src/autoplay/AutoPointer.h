@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/KeyCode.h"
-#include "platform/Vector2.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Vector2.h"
 
 class GameObject;
 class Scene;

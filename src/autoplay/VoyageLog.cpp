@@ -1,6 +1,6 @@
 #include "autoplay/VoyageLog.h"
 
-#include "platform/AtomicFile.h"
+#include "engine/io/AtomicFile.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "mining/GetMineralValueText.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 
 class BaseLifeSlider;
 class GameObject;

@@ -1,9 +1,9 @@
 #include "battle/BaseLifeSlider.h"
 
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Mathf.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <cmath>

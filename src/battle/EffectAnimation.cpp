@@ -1,9 +1,9 @@
 #include "battle/EffectAnimation.h"
 
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/timing/Tweens.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // Plays an effect copy once it has been placed and scaled: its particle systems are scaled to
 // the effect's size and started, and its sprites flash (grow, then fade away).

@@ -2,10 +2,10 @@
 
 #include "core/DataManager.h"
 #include "options/OptionsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <iterator>
 #include <vector>

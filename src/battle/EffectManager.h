@@ -1,10 +1,10 @@
 #pragma once
 
 #include "battle/LiveCap.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <set>
 #include <string>

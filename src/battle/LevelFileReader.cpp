@@ -1,6 +1,6 @@
 #include "battle/LevelFileReader.h"
 
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <charconv>
 #include <cstdio>

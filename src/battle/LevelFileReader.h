@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/MonsterLevel.h"
-#include "platform/Log.h"
+#include "engine/core/Log.h"
 
 #include <cstddef>
 #include <functional>

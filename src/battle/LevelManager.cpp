@@ -1,9 +1,9 @@
 #include "battle/LevelManager.h"
 
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
 
 #include <filesystem>
 #include <fstream>

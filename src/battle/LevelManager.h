@@ -2,7 +2,7 @@
 
 #include "battle/LevelFileReader.h"
 #include "battle/MonsterLevel.h"
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 #include <optional>
 #include <string>

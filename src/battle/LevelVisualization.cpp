@@ -2,8 +2,8 @@
 
 #include "battle/LevelManager.h"
 #include "battle/Monster.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 void LevelVisualization::EmptyMonsters()
 {

@@ -1,11 +1,11 @@
 #include "battle/LifeSlider.h"
 
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tweens.h"
+#include "engine/math/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/timing/Tweens.h"
 
 namespace {
 

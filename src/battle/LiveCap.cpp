@@ -1,6 +1,6 @@
 #include "battle/LiveCap.h"
 
-#include "platform/Scene.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 

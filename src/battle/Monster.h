@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/Sprite.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Sequence.h"
+#include "engine/render/Sprite.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <memory>

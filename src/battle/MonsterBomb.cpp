@@ -2,7 +2,7 @@
 
 #include "battle/Base.h"
 #include "battle/EffectManager.h"
-#include "platform/Transform.h"
+#include "engine/core/Transform.h"
 
 void MonsterBomb::MeleeAttackMent()
 {

@@ -1,9 +1,9 @@
 #include "battle/MonsterDig.h"
 
 #include "battle/EffectManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void MonsterDig::OnStarted()
 {

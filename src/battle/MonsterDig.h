@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Monster.h"
-#include "platform/Sequence.h"
+#include "engine/timing/Sequence.h"
 
 #include <cstdint>
 

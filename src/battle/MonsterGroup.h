@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #include "battle/MonsterLevelsXML.h"
 
 #include "battle/LevelManager.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 
 #include <pugixml.hpp>
 

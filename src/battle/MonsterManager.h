@@ -3,10 +3,10 @@
 #include "battle/MonsterLevel.h"
 #include "battle/MonsterQueryIndex.h"
 #include "battle/WaveDataSettlement.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Sequence.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "battle/MonsterOX.h"
 
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void MonsterOX::OnStarted()
 {

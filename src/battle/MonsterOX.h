@@ -1,7 +1,7 @@
 #pragma once
 
 #include "battle/Monster.h"
-#include "platform/Vector3.h"
+#include "engine/math/Vector3.h"
 
 // A charging ox: the herd runs straight across the battlefield along monsterRunDir and leaves
 // 25 s after it came. It never attacks; the base is in its way only by chance.

@@ -1,7 +1,7 @@
 #include "battle/MonsterQueryIndex.h"
 
 #include "battle/Monster.h"
-#include "platform/Transform.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

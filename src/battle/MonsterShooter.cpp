@@ -2,11 +2,11 @@
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/timing/Tweens.h"
 
 #include <cmath>
 

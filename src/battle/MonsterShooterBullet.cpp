@@ -2,9 +2,9 @@
 
 #include "battle/Base.h"
 #include "core/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 
 bool MonsterShooterBullet::LandingInPlay()
 {

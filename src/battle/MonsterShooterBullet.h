@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // A shooter's acid glob: it flies straight at the base at 2.25 units per second and hits it for
 // 0.5 once it is within 0.5. Outside a landing in play (lost, or the ship on its way home) it

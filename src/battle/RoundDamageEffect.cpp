@@ -1,9 +1,9 @@
 #include "battle/RoundDamageEffect.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/timing/Tweens.h"
 
 void RoundDamageEffect::UpdateScale(float radius)
 {

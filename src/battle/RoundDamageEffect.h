@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // A ring on the ground that grows to a radius and fades away; its sprite is on a child.
 class RoundDamageEffect : public ComponentOf<RoundDamageEffect> {

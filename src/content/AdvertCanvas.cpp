@@ -6,13 +6,13 @@
 #include "options/AdvertHook.h"
 #include "options/adTest.h"
 #include "options/adTestLoad.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/assets/Resources.h"
+#include "engine/text/Text.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "battle/LifeSlider.h"
 #include "content/SceneBuilding.h"
 #include "economy/Coin.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "content/CanvasFitter.h"
 
-#include "platform/Screen.h"
+#include "engine/core/Screen.h"
 
 float CanvasFitter::MatchFor(int screenWidth, int screenHeight)
 {

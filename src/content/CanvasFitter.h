@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 // Keeps the interface laid out for 1920 units of width on screens narrower than 16:9 (a phone
 // held upright, a square window), so no two panels ever overlap there: the canvas then scales

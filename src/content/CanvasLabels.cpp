@@ -3,8 +3,8 @@
 #include "content/PanelBuilding.h"
 #include "options/LanguageManager.h"
 #include "options/TextLoader.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 
 Text& KeyedLabel(GameObject& parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size,
                  int fontSize, Color color, TextAnchor alignment, const std::string& key)

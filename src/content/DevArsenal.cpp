@@ -1,7 +1,7 @@
 #include "content/DevArsenal.h"
 
 #include "core/DataManager.h"
-#include "platform/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "content/DialogueGroups.h"
 
 #include "panels/DialogueGroupSO.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 
 #include <memory>
 #include <string>

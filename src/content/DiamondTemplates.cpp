@@ -6,14 +6,14 @@
 #include "mining/DiamondFromMine.h"
 #include "mining/MineDiamondAutoSpawner.h"
 #include "mining/MinesManager.h"
-#include "platform/ClickArea2D.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "platform/Transform.h"
+#include "engine/ui/ClickArea2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "engine/core/Transform.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include "battle/EffectAnimation.h"
 #include "battle/EffectManager.h"
 #include "content/SceneBuilding.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 #include <string>
 #include <vector>

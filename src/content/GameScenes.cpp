@@ -15,7 +15,7 @@
 #include "content/StandInTemplates.h"
 #include "content/UpgradeTreeTemplates.h"
 #include "content/WeaponTemplates.h"
-#include "platform/Runtime.h"
+#include "engine/core/Runtime.h"
 
 void RegisterGameScenes(Runtime& runtime)
 {

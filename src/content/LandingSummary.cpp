@@ -3,7 +3,7 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
-#include "platform/Transform.h"
+#include "engine/core/Transform.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponDamageSlider.h"
 #include "space/SpaceRoot.h"

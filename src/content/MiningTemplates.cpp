@@ -6,11 +6,11 @@
 #include "mining/MinesManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 #include <string>
 

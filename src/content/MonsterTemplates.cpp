@@ -7,9 +7,9 @@
 #include "battle/MonsterShooter.h"
 #include "battle/MonsterShooterBullet.h"
 #include "content/SceneBuilding.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "content/OptionsBoardFitter.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
-#include "platform/UiLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 

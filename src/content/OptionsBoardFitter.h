@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
 
 // Grows the options board on a screen taller than wide, where the canvas is laid out for 1920
 // units of width and a board made for a landscape window would come out too small for a finger.

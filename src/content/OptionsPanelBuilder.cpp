@@ -9,14 +9,14 @@
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
 #include "panels/MainCanvasButtons.h"
-#include "platform/Button.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Toggle.h"
 
 #include <string>
 

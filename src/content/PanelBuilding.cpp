@@ -1,12 +1,12 @@
 #include "content/PanelBuilding.h"
 
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Text.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/TextAnchor.h"
-#include "platform/Vector2.h"
+#include "engine/math/Color.h"
+#include "engine/text/TextAnchor.h"
+#include "engine/math/Vector2.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
 #include "content/SceneBuilding.h"
 
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 
 Quaternion GroundRotation()
 {

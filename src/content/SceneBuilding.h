@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Quaternion.h"
-#include "platform/Vector3.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <string>
 

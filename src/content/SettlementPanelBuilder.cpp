@@ -3,12 +3,12 @@
 #include "content/PanelBuilding.h"
 #include "panels/SettleMentPanel.h"
 #include "panels/WaveDataSettleMentContainer.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Text.h"
 
 namespace {
 

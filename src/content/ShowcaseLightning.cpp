@@ -1,9 +1,9 @@
 #include "content/ShowcaseLightning.h"
 
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 #include <algorithm>
 

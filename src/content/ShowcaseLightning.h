@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 
 // A crackling zig-zag bolt between two world points: every `interval` seconds it picks new
 // kinks for the LineRenderer on its object, alternating sides so it reads as lightning.

@@ -2,9 +2,9 @@
 
 #include "options/AudioManager.h"
 #include "options/BGMPlayer.h"
-#include "platform/AudioSource.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace {
 // The music sits under the effects: the tracks are mastered at about -16 dBFS RMS, and at this

@@ -5,11 +5,11 @@
 #include "panels/TipDetailContent.h"
 #include "panels/TipPanel.h"
 #include "panels/TutorialManagerPanel.h"
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Text.h"
 
 #include <string>
 

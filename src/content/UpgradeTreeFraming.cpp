@@ -1,8 +1,8 @@
 #include "content/UpgradeTreeFraming.h"
 
-#include "platform/Camera.h"
-#include "platform/Screen.h"
-#include "platform/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Transform.h"
 
 void UpgradeTreeFraming::LateUpdate()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // Keeps the upgrade tree's display root (a child of the camera) at the left edge of the view,
 // whatever the camera's size and the screen's shape. The main camera scales it.

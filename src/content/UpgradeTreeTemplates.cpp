@@ -3,9 +3,9 @@
 #include "content/SceneBuilding.h"
 #include "economy/PriceLabel.h"
 #include "economy/UpgradeProcess.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/TextMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/text/TextMesh.h"
 
 namespace {
 

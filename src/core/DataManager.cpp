@@ -1,7 +1,7 @@
 #include "core/DataManager.h"
 
 #include "persistence/SaveSystem.h"
-#include "platform/Log.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameMode.h"
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/GameState.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 class UpdateManager;
 

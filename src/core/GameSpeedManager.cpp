@@ -2,10 +2,10 @@
 
 #include "options/AudioManager.h"
 #include "options/LanguageManager.h"
-#include "platform/Input.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/input/Input.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/GameSpeedState.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/text/Text.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "core/TimeManager.h"
 
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/Transform.h"
 
 #include <string>
 

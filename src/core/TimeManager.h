@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/text/Text.h"
 
 // The wave panel: a timer bar that empties during the pause between waves, and the wave number.
 class TimeManager : public ComponentOf<TimeManager> {

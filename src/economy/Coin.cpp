@@ -2,12 +2,12 @@
 
 #include "economy/CoinsManager.h"
 #include "options/AudioManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 
 namespace {
 bool missingLedgerLogged = false;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 
 // A gold coin dropped by a killed monster: it sets off outwards and upwards, curves into the base
 // at the world origin and pays one gold into the ledger when it gets there. Coins always arrive.

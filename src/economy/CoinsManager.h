@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Sequence.h"
+#include "engine/text/Text.h"
 
 #include <cstdint>
 

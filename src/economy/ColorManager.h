@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Color.h"
+#include "engine/math/Color.h"
 
 // The fixed palette of the upgrade tree; a shown node's box starts from DarkColor before its
 // state colour is applied.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
 
 // The four authored colours of the upgrade nodes' boxes.
 class ColorManagerObject : public ComponentOf<ColorManagerObject> {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/LineRenderer.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "engine/timing/Tween.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 #include <string>

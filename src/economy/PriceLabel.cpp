@@ -1,7 +1,7 @@
 #include "economy/PriceLabel.h"
 
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 #include <string>
 

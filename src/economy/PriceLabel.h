@@ -1,10 +1,10 @@
 #pragma once
 
 #include "economy/PriceType.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 // The price tag of an upgrade node: the price in digits beside a gold or a diamond icon.
 class PriceLabel : public ComponentOf<PriceLabel> {

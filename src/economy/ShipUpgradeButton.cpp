@@ -1,10 +1,10 @@
 #include "economy/ShipUpgradeButton.h"
 
 #include "economy/UpdateManager.h"
-#include "platform/Handle.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 #include <cmath>
 #include <numbers>

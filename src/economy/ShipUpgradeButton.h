@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The pulsing button on the mother ship that opens the upgrade tree in space. A press opens the
 // tree and shrinks the button away; once the tree is closed again the button grows back.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "economy/UpdateManagerEnum.h"
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Vector3.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
 

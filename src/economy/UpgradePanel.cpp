@@ -1,9 +1,9 @@
 #include "economy/UpgradePanel.h"
 
 #include "economy/UpdateManager.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 namespace {
 

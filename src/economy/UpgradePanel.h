@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <vector>
 

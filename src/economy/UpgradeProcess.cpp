@@ -1,9 +1,9 @@
 #include "economy/UpgradeProcess.h"
 
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <string>

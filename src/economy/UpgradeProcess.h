@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,10 +2,10 @@
 
 #include "economy/CoinsManager.h"
 #include "options/ADCanvas.h"
-#include "platform/GameObject.h"
-#include "platform/TextMesh.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/TextMesh.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
 #include <string>

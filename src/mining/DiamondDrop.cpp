@@ -1,9 +1,9 @@
 #include "mining/DiamondDrop.h"
 
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void DiamondDrop::Awake()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 
 // One of the diamonds that burst out of a destroyed base: thrown up at a random slant, it falls
 // back and lies on the ground until the battlefield is cleared.

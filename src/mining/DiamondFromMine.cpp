@@ -1,10 +1,10 @@
 #include "mining/DiamondFromMine.h"
 
 #include "battle/Base.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void DiamondFromMine::Update()
 {

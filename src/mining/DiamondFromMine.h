@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // A diamond released by a spawner: it flies straight into the base and pays one diamond load
 // there (worth the base's mineral value, like a robot's load).

@@ -1,9 +1,9 @@
 #include "mining/GetMineralValueText.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/TextMesh.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/TextMesh.h"
+#include "engine/timing/Tweens.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <cstdint>
 

@@ -1,12 +1,12 @@
 #include "mining/MineDiamondAutoSpawner.h"
 
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Quaternion.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Sequence.h"
+#include "engine/core/Transform.h"
 
 int32_t MineDiamondAutoSpawner::BurstSize(int32_t waveIndex)
 {

@@ -6,11 +6,11 @@
 #include "mining/DiamondFromMine.h"
 #include "mining/Mine.h"
 #include "mining/MineDiamondAutoSpawner.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Quaternion.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
 

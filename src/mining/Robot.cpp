@@ -4,9 +4,9 @@
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
 #include "mining/Mine.h"
-#include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 #include "weapons/WeaponCDIcon.h"
 
 namespace {

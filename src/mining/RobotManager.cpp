@@ -2,9 +2,9 @@
 
 #include "core/DataManager.h"
 #include "mining/Robot.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 
 #include <cmath>
 #include <string>

@@ -1,10 +1,10 @@
 #include "options/ADCanvas.h"
 
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Text.h"
+#include "engine/app/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/text/Text.h"
 
 #include <sstream>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "options/AdvertHook.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "options/AdvertHook.h"
 
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 
 #include <exception>
 #include <utility>

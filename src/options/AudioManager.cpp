@@ -1,13 +1,13 @@
 #include "options/AudioManager.h"
 
 #include "options/OptionsManager.h"
-#include "platform/Audio.h"
-#include "platform/Camera.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 

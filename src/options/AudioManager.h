@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/AudioClip.h"
-#include "platform/Component.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Component.h"
 
 #include <map>
 #include <memory>

@@ -3,8 +3,8 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/assets/Resources.h"
 
 void BGMPlayer::Awake()
 {

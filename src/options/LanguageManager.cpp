@@ -1,10 +1,10 @@
 #include "options/LanguageManager.h"
 
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
 
 #include <pugixml.hpp>
 

@@ -1,9 +1,9 @@
 #include "options/OptionPanel.h"
 
-#include "platform/Canvas.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Transform.h"
 
 void OptionPanel::Awake()
 {

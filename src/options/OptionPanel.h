@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The options panel: opened by the options button and by Escape (which never closes it), closed by
 // its close button and by the erase button. It stays in the scene and hides by scale, so its

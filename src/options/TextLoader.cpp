@@ -1,10 +1,10 @@
 #include "options/TextLoader.h"
 
 #include "options/LanguageManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Text.h"
-#include "platform/TextMesh.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextMesh.h"
 
 void TextLoader::GetText()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerListener.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerListener.h"
 
 // A click target of the advert canvas's developer corner (the box behind the chance label);
 // a click on it does nothing.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/PointerListener.h"
+#include "engine/core/Component.h"
+#include "engine/ui/PointerListener.h"
 
 // A click target on the advert canvas's test button; the button's own click asks for an advert,
 // this one does nothing.

@@ -1,10 +1,10 @@
 #include "panels/DataTestPanel.h"
 
 #include "economy/CoinsManager.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/core/Log.h"
 
 #include <charconv>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "panels/Dialogue.h"
-#include "platform/DataAsset.h"
+#include "engine/assets/DataAsset.h"
 
 #include <cstdint>
 #include <vector>

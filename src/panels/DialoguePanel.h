@@ -2,9 +2,9 @@
 
 #include "panels/Dialogue.h"
 #include "panels/DialogueState.h"
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 
 #include <cstdint>
 #include <functional>

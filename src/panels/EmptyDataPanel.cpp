@@ -6,8 +6,8 @@
 #include "economy/CoinsManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/HistoryManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 void EmptyDataPanel::Awake()
 {

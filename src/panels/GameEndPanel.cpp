@@ -2,12 +2,12 @@
 
 #include "panels/EmptyDataPanel.h"
 #include "panels/MainCanvasButtons.h"
-#include "platform/Application.h"
-#include "platform/Input.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
-#include "platform/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Sequence.h"
+#include "engine/timing/Tweens.h"
 #include "space/SpaceRoot.h"
 
 void GameEndPanel::Awake()

@@ -5,10 +5,10 @@
 #include "economy/UpdateManager.h"
 #include "panels/MainCanvas.h"
 #include "panels/MainCanvasButtons.h"
-#include "platform/Button.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Color.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
+#include "engine/math/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/text/Text.h"
 
 #include <cstdint>
 

@@ -3,9 +3,9 @@
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
 #include "panels/DialoguePanel.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/timing/Tweens.h"
 
 void GameOverPanel::Awake()
 {

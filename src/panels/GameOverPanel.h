@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // Shown after the settlement of a lost landing: back to the mother ship to research, or quit.
 class GameOverPanel : public ComponentOf<GameOverPanel> {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
 
 class DataTestPanel;
 class GameOverPanel;

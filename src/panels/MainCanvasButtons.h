@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Handle.h"
+#include "engine/ui/Button.h"
+#include "engine/core/Handle.h"
 
 #include <utility>
 

@@ -1,8 +1,8 @@
 #include "panels/ResearchOverPanel.h"
 
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
-#include "platform/Tweens.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Tweens.h"
 
 void ResearchOverPanel::Awake()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The research-finished panel on the main canvas: start the landing site over, or stay. It
 // waits hidden; no step of a play-through opens it.

@@ -3,13 +3,13 @@
 #include "battle/MonsterManager.h"
 #include "battle/WaveDataSettlement.h"
 #include "core/GameManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Sequence.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 #include <string>
 

@@ -2,10 +2,10 @@
 
 #include "panels/SettleMentRowsView.h"
 #include "panels/WaveDataSettleMentContainer.h"
-#include "platform/Component.h"
-#include "platform/Event.h"
-#include "platform/Handle.h"
-#include "platform/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/text/Text.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 #include "panels/SettleMentRowsView.h"
 
-#include "platform/GameObject.h"
-#include "platform/Input.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
-#include "platform/UiLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "panels/WaveDataSettleMentContainer.h"
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/PointerListener.h"
-#include "platform/Vector2.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/PointerListener.h"
+#include "engine/math/Vector2.h"
 
 #include <vector>
 

@@ -1,9 +1,9 @@
 #include "panels/TipDetailContent.h"
 
 #include "options/TextLoader.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Text.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/text/Text.h"
 
 void TipDetailContent::Awake()
 {

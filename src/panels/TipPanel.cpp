@@ -2,10 +2,10 @@
 
 #include "panels/TipDetailContent.h"
 #include "persistence/HistoryManager.h"
-#include "platform/Scene.h"
-#include "platform/Sequence.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/Scene.h"
+#include "engine/timing/Sequence.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "panels/TutorialManagerPanel.h"
 
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 void TutorialManagerPanel::Awake()
 {

@@ -1,9 +1,9 @@
 #include "panels/WaveDataSettleMentContainer.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <string>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The one-time flags: whether the opening animation and each tip have been shown. Each flag is
 // saved at once by whoever sets it (SaveData); a tip shows only while its flag is false.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NrbfRecord.h"
+#include "engine/save/NrbfRecord.h"
 
 #include <cstdint>
 #include <string_view>

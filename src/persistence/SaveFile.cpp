@@ -1,10 +1,10 @@
 #include "persistence/SaveFile.h"
 
-#include "platform/Application.h"
-#include "platform/AtomicFile.h"
-#include "platform/Log.h"
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "engine/app/Application.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/save/NrbfReader.h"
+#include "engine/save/NrbfWriter.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/NrbfRecord.h"
+#include "engine/save/NrbfRecord.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "persistence/SaveSystem.h"
 
 #include "persistence/SaveFile.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
 
 namespace {
 

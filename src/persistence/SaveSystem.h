@@ -4,7 +4,7 @@
 #include "persistence/GamePlaythroughData.h"
 #include "persistence/HistroryData.h"
 #include "persistence/OptionsData.h"
-#include "platform/NrbfRecord.h"
+#include "engine/save/NrbfRecord.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
 #include "relics/RelicBootyContainer.h"
 
 #include "options/LanguageManager.h"
-#include "platform/GameObject.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/timing/Tweens.h"
 #include "relics/RelicBootyPanel.h"
 #include "relics/RelicDataSO.h"
 #include "relics/RelicShower.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/GameObject.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
-#include "platform/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Sequence.h"
+#include "engine/text/Text.h"
 #include "relics/RelicBootyContainer.h"
 
 #include <memory>

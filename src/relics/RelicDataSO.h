@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DataAsset.h"
-#include "platform/Sprite.h"
+#include "engine/assets/DataAsset.h"
+#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string>

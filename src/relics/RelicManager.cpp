@@ -1,10 +1,10 @@
 #include "relics/RelicManager.h"
 
 #include "economy/CoinsManager.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "relics/RelicBootyPanel.h"
 #include "weapons/AdditionalWeaponManager.h"
 

@@ -1,8 +1,8 @@
 #include "relics/RelicShower.h"
 
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Resources.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/assets/Resources.h"
 #include "relics/RelicDataSO.h"
 
 #include <string>

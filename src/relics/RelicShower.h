@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Image.h"
-#include "platform/Sprite.h"
-#include "platform/Text.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Image.h"
+#include "engine/render/Sprite.h"
+#include "engine/text/Text.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Vector3.h"
 #include "space/ShipState.h"
 
 #include <vector>

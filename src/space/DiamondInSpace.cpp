@@ -1,11 +1,11 @@
 #include "space/DiamondInSpace.h"
 
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Quaternion.h"
-#include "platform/Random.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/math/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "space/ChildShip.h"
 
 void DiamondInSpace::Start()

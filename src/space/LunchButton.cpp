@@ -1,9 +1,9 @@
 #include "space/LunchButton.h"
 
 #include "core/GameManager.h"
-#include "platform/Log.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 #include <cmath>
 

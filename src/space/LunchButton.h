@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Event.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
 
 // The launch button on the battlefield canvas, shown between waves: a click sends the child
 // ship back to the mother ship. At scale 0 it is invisible and cannot be clicked.

@@ -3,11 +3,11 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Screen.h"
-#include "platform/Tweens.h"
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/timing/Tweens.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Transform.h"
-#include "platform/Tween.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tween.h"
+#include "engine/math/Vector3.h"
 
 #include <cstdint>
 

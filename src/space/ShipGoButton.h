@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "engine/core/Component.h"
 
 // The button on the mother ship that sends the child ship down to the planet. It pulses while
 // it can be used; a click while it is not showing (shrinking, or during the diamond transfer)

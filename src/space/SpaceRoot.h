@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Tween.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Tween.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "space/Star.h"
 
-#include "platform/Color.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Time.h"
+#include "engine/math/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 
 #include <cmath>
 #include <numbers>

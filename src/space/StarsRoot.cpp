@@ -1,10 +1,10 @@
 #include "space/StarsRoot.h"
 
 #include "panels/DialoguePanel.h"
-#include "platform/GameObject.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "space/Star.h"
 
 starsState StarsRoot::CurrentState()

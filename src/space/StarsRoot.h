@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "space/starsState.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "weapons/AdditionalWeaponManager.h"
 
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "relics/RelicManager.h"
 #include "weapons/EnergyShieldController.h"
 #include "weapons/MushRoomBomb.h"

@@ -2,11 +2,11 @@
 
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 void EnergyShieldBullet::Start()
 {

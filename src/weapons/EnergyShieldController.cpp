@@ -1,8 +1,8 @@
 #include "weapons/EnergyShieldController.h"
 
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 #include "relics/RelicManager.h"
 
 void EnergyShieldController::Awake()

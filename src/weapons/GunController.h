@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Quaternion.h"
-#include "platform/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/timing/Sequence.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 #include "weapons/GunRangeManager.h"
 
 #include "core/DataManager.h"
-#include "platform/LineRenderer.h"
-#include "platform/Mathf.h"
-#include "platform/Transform.h"
-#include "platform/Tweens.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/math/Mathf.h"
+#include "engine/core/Transform.h"
+#include "engine/timing/Tweens.h"
 
 #include <cmath>
 

@@ -3,11 +3,11 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "weapons/WeaponDamageSlider.h"
 
 void LaserBullet::SetStartPosAndDir(Vector3 _startPos, Vector3 _dir)

@@ -4,11 +4,11 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "weapons/WeaponDamageSlider.h"
 
 Vector3 Missile::dirToTargetMonster() const

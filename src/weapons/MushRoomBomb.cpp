@@ -3,9 +3,9 @@
 #include "battle/EffectManager.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 void MushRoomBomb::FixedUpdate()
 {

@@ -1,10 +1,10 @@
 #include "weapons/MushRoomSpawnerController.h"
 
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 #include "relics/RelicManager.h"
 
 int32_t MushRoomSpawnerController::RelicCount() const

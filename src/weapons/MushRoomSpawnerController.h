@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "weapons/WeaponBase.h"
 
 // Relic weapon: lays mushroom bombs near the edge of the battlefield in view, also between

@@ -2,10 +2,10 @@
 
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void Shuriken::Start()
 {

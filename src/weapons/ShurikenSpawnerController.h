@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vector3.h"
+#include "engine/math/Vector3.h"
 #include "weapons/WeaponBase.h"
 
 // Relic weapon: throws a fan of shurikens, one per relic, at the monster in view nearest to it.

@@ -1,10 +1,10 @@
 #include "weapons/StandInBullet.h"
 
 #include "battle/Base.h"
-#include "platform/GameObject.h"
-#include "platform/Mathf.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/timing/Sequence.h"
 
 // One reinforcement call: the base's invincible shield goes on, six fighter planes arrive one
 // after another on a ring above the base, and 4 s after the last one the shield goes off.

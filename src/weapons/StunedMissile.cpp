@@ -3,11 +3,11 @@
 #include "battle/EffectManager.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void StunedMissile::Start()
 {

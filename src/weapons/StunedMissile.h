@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Vector3.h"
+#include "engine/core/Component.h"
+#include "engine/math/Vector3.h"
 
 // A stun missile: it leaves in a random upward direction, curves onto its aim point and bursts
 // there once, hitting and stunning every monster close by.

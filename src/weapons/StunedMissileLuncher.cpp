@@ -2,10 +2,10 @@
 
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
-#include "platform/GameObject.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "relics/RelicManager.h"
 #include "weapons/StunedMissile.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Sequence.h"
-#include "platform/Vector3.h"
+#include "engine/timing/Sequence.h"
+#include "engine/math/Vector3.h"
 #include "weapons/WeaponBase.h"
 
 // Relic weapon: fires salvos of stun missiles along the line from the centre through the

@@ -2,12 +2,12 @@
 
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "relics/RelicManager.h"
 
 void TeslaTowerController::Start()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Component.h"
-#include "platform/Handle.h"
-#include "platform/Sequence.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/timing/Sequence.h"
 
 class Transform;
 class WeaponDamageSlider;

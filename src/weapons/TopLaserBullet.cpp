@@ -2,11 +2,11 @@
 
 #include "battle/EffectManager.h"
 #include "battle/Monster.h"
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 
 void TopLaserBullet::Start()
 {

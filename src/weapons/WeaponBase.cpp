@@ -1,8 +1,8 @@
 #include "weapons/WeaponBase.h"
 
 #include "battle/MonsterManager.h"
-#include "platform/Time.h"
-#include "platform/Transform.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "relics/RelicManager.h"
 #include "weapons/WeaponCDIcon.h"
 

@@ -1,11 +1,11 @@
 #include "weapons/WeaponCDIcon.h"
 
-#include "platform/GameObject.h"
-#include "platform/LineRenderer.h"
-#include "platform/Mathf.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/math/Mathf.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

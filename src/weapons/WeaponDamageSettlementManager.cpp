@@ -1,6 +1,6 @@
 #include "weapons/WeaponDamageSettlementManager.h"
 
-#include "platform/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "weapons/WeaponDamageSlider.h"
 
 #include <algorithm>

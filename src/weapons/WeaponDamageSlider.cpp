@@ -1,11 +1,11 @@
 #include "weapons/WeaponDamageSlider.h"
 
 #include "core/DataManager.h"
-#include "platform/GameObject.h"
-#include "platform/Image.h"
-#include "platform/RectTransform.h"
-#include "platform/Text.h"
-#include "platform/Transform.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/text/Text.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "battle/MonsterManager.h"
 #include "options/AdvertHook.h"
 #include "panels/MainCanvas.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 #include "relics/RelicBootyPanel.h"
 #include "relics/RelicDataSO.h"
 #include "relics/RelicManager.h"

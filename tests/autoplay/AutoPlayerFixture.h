@@ -2,7 +2,7 @@
 
 #include "../content/LandingFixture.h"
 #include "autoplay/AutoPlayer.h"
-#include "platform/UiEvents.h"
+#include "engine/ui/UiEvents.h"
 #include "space/ChildShip.h"
 
 #include <functional>

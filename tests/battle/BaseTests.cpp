@@ -1,7 +1,7 @@
 #include "battle/BaseLifeSlider.h"
 #include "../content/LandingFixture.h"
 #include "economy/CoinsManager.h"
-#include "platform/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 
 #include <cmath>
 

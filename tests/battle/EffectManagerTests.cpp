@@ -4,10 +4,10 @@
 #include "battle/RoundDamageEffect.h"
 #include "LevelFileFixture.h"
 #include "options/OptionsManager.h"
-#include "platform/AudioSource.h"
-#include "platform/ParticleSystem.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #include "battle/LevelManager.h"
 #include "battle/Monster.h"
 #include "LevelFileFixture.h"
-#include "platform/Mathf.h"
+#include "engine/math/Mathf.h"
 
 #include <cmath>
 #include <string>

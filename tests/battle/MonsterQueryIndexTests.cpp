@@ -1,6 +1,6 @@
 #include "../content/LandingFixture.h"
 #include "battle/MonsterQueryIndex.h"
-#include "platform/Random.h"
+#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cmath>

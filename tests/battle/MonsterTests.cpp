@@ -1,7 +1,7 @@
 #include "battle/LifeSlider.h"
 #include "battle/Monster.h"
 #include "../content/LandingFixture.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace {
 

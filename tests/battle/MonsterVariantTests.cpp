@@ -7,7 +7,7 @@
 #include "LevelFileFixture.h"
 #include "content/SceneBuilding.h"
 #include "economy/CoinsManager.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <algorithm>
 #include <map>

@@ -3,8 +3,8 @@
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
 #include "options/TextLoader.h"
-#include "platform/Image.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <pugixml.hpp>
 

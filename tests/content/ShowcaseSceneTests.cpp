@@ -1,17 +1,17 @@
 #include "content/ShowcaseScene.h"
 
-#include "../platform/ScreenshotRig.h"
+#include "../engine/render/ScreenshotRig.h"
 
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/ParticleSystem.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Slider.h"
-#include "platform/Text.h"
-#include "platform/Toggle.h"
-#include "platform/UiEvents.h"
-#include "platform/UiLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/Slider.h"
+#include "engine/text/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
 

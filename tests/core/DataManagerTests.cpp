@@ -3,7 +3,7 @@
 #include "../persistence/SaveFolderFixture.h"
 #include "persistence/GameData.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

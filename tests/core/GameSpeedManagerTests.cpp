@@ -5,10 +5,10 @@
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
-#include "platform/RectTransform.h"
-#include "platform/Transform.h"
-#include "platform/UiEvents.h"
-#include "platform/UiLayout.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiLayout.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "../persistence/SaveFolderFixture.h"
 #include "economy/CoinsManager.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <cmath>
 

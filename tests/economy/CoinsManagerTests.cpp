@@ -2,7 +2,7 @@
 
 #include "../persistence/SaveFolderFixture.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Runtime.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

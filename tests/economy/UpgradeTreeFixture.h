@@ -6,10 +6,10 @@
 #include "economy/UpdateManager.h"
 #include "options/AudioManager.h"
 #include "options/LanguageManager.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Transform.h"
-#include "platform/UiEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UiEvents.h"
 
 #include <algorithm>
 #include <string>

@@ -1,4 +1,4 @@
-#include "../platform/ScreenshotRig.h"
+#include "../engine/render/ScreenshotRig.h"
 
 #include "content/GameScenes.h"
 #include "content/MainScene.h"
@@ -6,9 +6,9 @@
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
-#include "platform/Application.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "UpgradeTreeFixture.h"
 
-#include "../platform/UiTestRig.h"
+#include "../engine/ui/UiTestRig.h"
 #include "battle/Base.h"
 #include "content/MainScene.h"
 #include "content/UpgradeTree.h"
@@ -13,12 +13,12 @@
 #include "persistence/SaveSystem.h"
 #include "weapons/GunController.h"
 #include "weapons/GunRangeManager.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/Resources.h"
-#include "platform/Screen.h"
-#include "platform/Sprite.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "space/MainCam.h"
 
 #include <gtest/gtest.h>

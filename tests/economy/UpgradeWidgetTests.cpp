@@ -1,9 +1,9 @@
-#include "../platform/UiTestRig.h"
+#include "../engine/ui/UiTestRig.h"
 #include "UpgradeTreeFixture.h"
 
 #include "economy/ShipUpgradeButton.h"
 #include "economy/UpgradePanel.h"
-#include "platform/Scene.h"
+#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 

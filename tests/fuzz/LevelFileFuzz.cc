@@ -4,8 +4,8 @@
 // and no wave ever asks the director for more monsters than its cap in any round.
 #include "battle/LevelFileReader.h"
 #include "battle/MonsterManager.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the save-file reader. Beyond "never crashes", whatever it accepts
 // must survive a write and a second read unchanged, so the reader never builds a record the
 // writer cannot express.
-#include "platform/NrbfReader.h"
-#include "platform/NrbfWriter.h"
+#include "engine/save/NrbfReader.h"
+#include "engine/save/NrbfWriter.h"
 
 #include <cstdlib>
 #include <span>

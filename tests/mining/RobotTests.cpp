@@ -5,8 +5,8 @@
 #include "mining/MinesManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TextMesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
 #include "weapons/WeaponCDIcon.h"
 
 #include <algorithm>

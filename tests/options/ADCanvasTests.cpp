@@ -3,7 +3,7 @@
 #include "mining/AdditionalDiamondsButton.h"
 #include "options/ADCanvas.h"
 #include "options/AdvertHook.h"
-#include "platform/Button.h"
+#include "engine/ui/Button.h"
 #include "weapons/FighterPlane.h"
 #include "weapons/StandInPanel.h"
 

@@ -3,9 +3,9 @@
 
 #include "options/AudioManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Audio.h"
-#include "platform/AudioClipDecoder.h"
-#include "platform/Camera.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioClipDecoder.h"
+#include "engine/render/Camera.h"
 
 #include <gtest/gtest.h>
 

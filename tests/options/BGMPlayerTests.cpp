@@ -3,8 +3,8 @@
 
 #include "options/BGMPlayer.h"
 #include "options/OptionsManager.h"
-#include "platform/AudioMixer.h"
-#include "platform/AudioSource.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
 
 #include <gtest/gtest.h>
 

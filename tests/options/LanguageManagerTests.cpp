@@ -1,7 +1,7 @@
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/Resources.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>

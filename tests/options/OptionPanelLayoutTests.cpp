@@ -2,12 +2,12 @@
 #include "../panels/ScreenShapeFixture.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
-#include "platform/App.h"
-#include "platform/Application.h"
-#include "platform/PixelImage.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/render/PixelImage.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -6,12 +6,12 @@
 #include "panels/MainCanvas.h"
 #include "persistence/OptionsData.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Application.h"
-#include "platform/AudioMixer.h"
-#include "platform/Camera.h"
-#include "platform/Scene.h"
-#include "platform/Slider.h"
-#include "platform/Toggle.h"
+#include "engine/app/Application.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/render/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "options/TextLoader.h"
 #include "../content/LandingFixture.h"
-#include "../platform/UiTestRig.h"
+#include "../engine/ui/UiTestRig.h"
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/SaveSystem.h"
-#include "platform/Text.h"
-#include "platform/TextMesh.h"
+#include "engine/text/Text.h"
+#include "engine/text/TextMesh.h"
 
 #include <algorithm>
 #include <string>

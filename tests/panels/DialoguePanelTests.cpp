@@ -7,11 +7,11 @@
 #include "options/TextLoader.h"
 #include "panels/DialogueGroupSO.h"
 #include "panels/DialogueText.h"
-#include "platform/Audio.h"
-#include "platform/Button.h"
-#include "platform/Resources.h"
-#include "platform/Time.h"
-#include "platform/Tweens.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/Button.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/timing/Tweens.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
 #include "../persistence/SaveFolderFixture.h"
-#include "platform/Application.h"
-#include "platform/Log.h"
-#include "platform/Resources.h"
-#include "platform/UiLayout.h"
-#include "../platform/UiTestRig.h"
+#include "engine/app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/UiLayout.h"
+#include "../engine/ui/UiTestRig.h"
 
 #include <gtest/gtest.h>
 

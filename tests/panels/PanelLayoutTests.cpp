@@ -1,15 +1,15 @@
 #include "PanelSceneFixture.h"
 #include "ScreenShapeFixture.h"
 
-#include "../platform/ScreenshotRig.h"
+#include "../engine/render/ScreenshotRig.h"
 #include "battle/MonsterManager.h"
 #include "battle/WaveDataSettlement.h"
 #include "core/GameManager.h"
-#include "platform/App.h"
-#include "platform/Image.h"
-#include "platform/PixelImage.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
+#include "engine/app/App.h"
+#include "engine/ui/Image.h"
+#include "engine/render/PixelImage.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 #include "../content/LandingFixture.h"
 #include "panels/DialoguePanel.h"
 #include "panels/SettleMentPanel.h"
-#include "platform/GameObject.h"
-#include "platform/RectTransform.h"
-#include "platform/Screen.h"
-#include "platform/Text.h"
-#include "platform/UiEvents.h"
-#include "platform/UiLayout.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/core/Screen.h"
+#include "engine/text/Text.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/ui/UiLayout.h"
 
 #include <string>
 

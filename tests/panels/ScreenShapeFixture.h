@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Application.h"
-#include "platform/Screen.h"
+#include "engine/app/Application.h"
+#include "engine/core/Screen.h"
 
 #include <gtest/gtest.h>
 

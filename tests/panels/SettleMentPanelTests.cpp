@@ -7,12 +7,12 @@
 #include "panels/SettleMentPanel.h"
 #include "panels/SettleMentRowsView.h"
 #include "panels/WaveDataSettleMentContainer.h"
-#include "platform/Image.h"
-#include "platform/Input.h"
-#include "platform/Text.h"
-#include "platform/Resources.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/text/Text.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "panels/TipPanel.h"
 #include "panels/TutorialManagerPanel.h"
 #include "persistence/HistoryManager.h"
-#include "platform/Screen.h"
-#include "platform/UiLayout.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UiLayout.h"
 
 #include <functional>
 #include <string>

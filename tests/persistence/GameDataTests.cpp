@@ -4,7 +4,7 @@
 #include "SavedMemberOrder.h"
 #include "core/DataManager.h"
 #include "persistence/SaveSystem.h"
-#include "platform/NrbfReader.h"
+#include "engine/save/NrbfReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "SaveFolderFixture.h"
 #include "persistence/SaveSystem.h"
-#include "platform/NrbfReader.h"
-#include "platform/Runtime.h"
+#include "engine/save/NrbfReader.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

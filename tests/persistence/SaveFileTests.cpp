@@ -3,9 +3,9 @@
 #include "SaveFolderFixture.h"
 #include "content/GameScenes.h"
 #include "persistence/SaveSystem.h"
-#include "platform/AtomicFile.h"
-#include "platform/NrbfReader.h"
-#include "platform/Runtime.h"
+#include "engine/io/AtomicFile.h"
+#include "engine/save/NrbfReader.h"
+#include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "core/GamePlaythroughManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/HistoryManager.h"
-#include "platform/Application.h"
-#include "platform/NrbfRecord.h"
-#include "platform/NrbfWriter.h"
+#include "engine/app/Application.h"
+#include "engine/save/NrbfRecord.h"
+#include "engine/save/NrbfWriter.h"
 
 #include <gtest/gtest.h>
 

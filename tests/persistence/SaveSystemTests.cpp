@@ -1,7 +1,7 @@
 #include "persistence/SaveSystem.h"
 
 #include "SaveFolderFixture.h"
-#include "platform/NrbfReader.h"
+#include "engine/save/NrbfReader.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "options/ADCanvas.h"
 #include "options/AdvertHook.h"
 #include "options/LanguageManager.h"
-#include "platform/Resources.h"
+#include "engine/assets/Resources.h"
 #include "relics/RelicDataSO.h"
 
 #include <memory>

@@ -1,7 +1,7 @@
 #include "RelicSceneFixture.h"
 
 #include "economy/CoinsManager.h"
-#include "platform/Text.h"
+#include "engine/text/Text.h"
 #include "relics/RelicShower.h"
 #include "weapons/GunController.h"
 

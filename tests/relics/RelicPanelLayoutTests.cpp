@@ -1,9 +1,9 @@
 #include "RelicSceneFixture.h"
 
 #include "core/DataManager.h"
-#include "platform/App.h"
-#include "platform/PixelImage.h"
-#include "platform/Screen.h"
+#include "engine/app/App.h"
+#include "engine/render/PixelImage.h"
+#include "engine/core/Screen.h"
 
 #include <cstdlib>
 #include <filesystem>

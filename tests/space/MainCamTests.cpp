@@ -3,13 +3,13 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
-#include "platform/Application.h"
-#include "platform/Camera.h"
-#include "platform/GameObject.h"
-#include "platform/Runtime.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/Time.h"
+#include "engine/app/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "VoyageFixture.h"
-#include "platform/App.h"
-#include "platform/Camera.h"
-#include "platform/ParticleSystem.h"
-#include "platform/PixelImage.h"
-#include "platform/Input.h"
-#include "platform/Screen.h"
-#include "platform/UiEvents.h"
+#include "engine/app/App.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/PixelImage.h"
+#include "engine/input/Input.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/UiEvents.h"
 
 #include <cstdlib>
 #include <filesystem>

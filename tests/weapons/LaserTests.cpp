@@ -1,5 +1,5 @@
 #include "WeaponFixture.h"
-#include "platform/LineRenderer.h"
+#include "engine/render/LineRenderer.h"
 #include "weapons/LaserBullet.h"
 #include "weapons/LaserSpawnerController.h"
 

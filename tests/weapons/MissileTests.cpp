@@ -1,5 +1,5 @@
 #include "WeaponFixture.h"
-#include "platform/Mathf.h"
+#include "engine/math/Mathf.h"
 #include "weapons/Missile.h"
 #include "weapons/MissileLuncherController.h"
 

@@ -1,0 +1,150 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string WithoutTrailingSlash(std::string path)
+{
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? WithoutTrailingSlash(value) : std::string();
+}
+
+// SDL's per-user folder for the game; SDL creates it. "" if SDL has none.
+const std::string& SdlPrefPath()
+{
+    static const std::string path = [] {
+        char* pref = SDL_GetPrefPath("Motherlode", "Motherlode");
+        if (!pref) {
+            LogError(std::string("SDL has no per-user data folder for Motherlode (") + SDL_GetError() +
+                     "); start with --data-dir <folder> to save");
+            return std::string();
+        }
+        std::string result = WithoutTrailingSlash(pref);
+        SDL_free(pref);
+        return result;
+    }();
+    return path;
+}
+
+// Creates the folder if needed; the reason it cannot hold saves at all, or "".
+std::string WhyUnusable(const fs::path& folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return "it cannot be created (" + error.message() + ")";
+    if (!fs::is_directory(folder, error))
+        return "it is not a folder";
+    return {};
+}
+
+// Writes a probe file into the folder and removes it again; the reason it failed, or "".
+std::string WhyNotWritable(const fs::path& folder)
+{
+    fs::path probe = folder / ".motherlode-write-probe";
+    bool written = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        out << "ok";
+        out.flush();
+        written = static_cast<bool>(out);
+    }
+    std::error_code error;
+    fs::remove(probe, error);
+    return written ? std::string() : "files cannot be written in it";
+}
+
+}
+
+std::string Application::persistentDataPath()
+{
+    std::string wanted = !persistentOverride.empty() ? persistentOverride : Environment("MOTHERLODE_DATA_DIR");
+    if (wanted.empty())
+        wanted = SdlPrefPath();
+    if (persistentChecked && wanted == persistentWanted) {
+        std::error_code error;
+        if (persistentResolved.empty() || fs::is_directory(persistentResolved, error))
+            return persistentResolved;
+    }
+    persistentChecked = true;
+    persistentWanted = wanted;
+    persistentResolved.clear();
+    persistentWritable = false;
+    if (wanted.empty())
+        return persistentResolved;
+    std::error_code error;
+    fs::path folder = fs::absolute(wanted, error);
+    if (error)
+        folder = wanted;
+    std::string why = WhyUnusable(folder);
+    if (!why.empty()) {
+        LogError("the data folder \"" + folder.string() + "\" is unusable: " + why +
+                 "; progress and options will not be saved (choose another with --data-dir)");
+        return persistentResolved;
+    }
+    persistentResolved = folder.string();
+    why = WhyNotWritable(folder);
+    persistentWritable = why.empty();
+    if (!persistentWritable)
+        LogError("the data folder \"" + folder.string() + "\" is read-only: " + why +
+                 "; the saves in it are read, but nothing is saved this run");
+    return persistentResolved;
+}
+
+bool Application::persistentDataWritable()
+{
+    return !persistentDataPath().empty() && persistentWritable;
+}
+
+std::string Application::dataPath()
+{
+    if (!dataOverride.empty())
+        return dataOverride;
+    std::string fromEnvironment = Environment("MOTHERLODE_ASSETS");
+    if (!fromEnvironment.empty())
+        return fromEnvironment;
+    static const std::string installed = [] {
+#ifdef MOTHERLODE_DEFAULT_ASSETS
+        std::error_code error;
+        if (fs::is_directory(MOTHERLODE_DEFAULT_ASSETS, error))
+            return std::string(MOTHERLODE_DEFAULT_ASSETS);
+#endif
+        char* base = SDL_GetBasePath();
+        std::string folder = base ? std::string(base) + "assets" : std::string("assets");
+        SDL_free(base);
+        return folder;
+    }();
+    return installed;
+}
+
+std::string Application::streamingAssetsPath()
+{
+    return dataPath() + "/StreamingAssets";
+}
+
+void Application::SetPersistentDataPath(const std::string& path)
+{
+    persistentOverride = WithoutTrailingSlash(path);
+    persistentChecked = false;
+}
+
+void Application::SetDataPath(const std::string& path)
+{
+    dataOverride = WithoutTrailingSlash(path);
+}

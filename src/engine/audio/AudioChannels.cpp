@@ -1,0 +1,181 @@
+#include "engine/audio/AudioChannels.h"
+
+#include "engine/audio/AudioClipDecoder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Channel {
+    const AudioSource* owner = nullptr;
+    AudioGroup group = AudioGroup::Effects;
+    float volume = 0;
+    // Bookkeeping without a device: when the sound ends, in unscaled seconds.
+    double endTime = -1;
+    unsigned long startSerial = 0;
+    bool oneShot = false;
+};
+
+std::array<Channel, AudioChannels::channelCount> channels;
+std::array<float, 2> groupGains{1.0f, 1.0f};
+bool deviceOpen = false;
+unsigned long serial = 0;
+long oneShots = 0;
+bool warnedFull = false;
+
+float& GainOf(AudioGroup group)
+{
+    return groupGains[group == AudioGroup::Music ? 1 : 0];
+}
+
+int MixVolume(float volume, float gain)
+{
+    float v = volume * gain;
+    if (!(v > 0))
+        return 0;
+    if (v >= 1)
+        return MIX_MAX_VOLUME;
+    return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
+}
+
+bool Busy(int index)
+{
+    if (deviceOpen)
+        return Mix_Playing(index) != 0;
+    return channels[index].endTime > Time::unscaledTime();
+}
+
+// A free channel of the group, else the oldest one-shot in it (a loop is never cut off).
+int PickChannel(AudioGroup group)
+{
+    int first = group == AudioGroup::Music ? 0 : AudioChannels::musicChannelCount;
+    int last = group == AudioGroup::Music ? AudioChannels::musicChannelCount : AudioChannels::channelCount;
+    int oldest = -1;
+    for (int i = first; i < last; ++i) {
+        if (!Busy(i))
+            return i;
+        const Channel& c = channels[i];
+        bool replaceable = c.oneShot || !c.owner;
+        if (replaceable && (oldest < 0 || c.startSerial < channels[oldest].startSerial))
+            oldest = i;
+    }
+    if (oldest < 0 && !warnedFull) {
+        warnedFull = true;
+        LogError("audio: every channel is held by a looping sound; further sounds are dropped");
+    }
+    return oldest;
+}
+
+void Halt(int index)
+{
+    if (deviceOpen)
+        Mix_HaltChannel(index);
+    channels[index] = Channel{};
+}
+
+bool Owns(int index, const AudioSource* owner)
+{
+    return index >= 0 && index < AudioChannels::channelCount && owner && channels[index].owner == owner;
+}
+
+} // namespace
+
+void AudioChannels::Reset(bool open)
+{
+    deviceOpen = open;
+    channels.fill(Channel{});
+    warnedFull = false;
+}
+
+bool AudioChannels::DeviceOpen()
+{
+    return deviceOpen;
+}
+
+int AudioChannels::Start(AudioClip& clip, AudioGroup group, float volume, bool loop, const AudioSource* owner)
+{
+    Mix_Chunk* chunk = nullptr;
+    if (deviceOpen) {
+        chunk = AudioClipDecoder::Chunk(clip);
+        if (!chunk)
+            return -1;
+    }
+    int index = PickChannel(group);
+    if (index < 0)
+        return -1;
+    Halt(index);
+    Channel& c = channels[index];
+    if (deviceOpen) {
+        Mix_Volume(index, MixVolume(volume, GainOf(group)));
+        if (Mix_PlayChannel(index, chunk, loop ? -1 : 0) < 0) {
+            LogError("audio: could not play '" + clip.path + "': " + Mix_GetError());
+            return -1;
+        }
+    } else {
+        c.endTime = loop ? std::numeric_limits<double>::infinity() : Time::unscaledTime() + clip.length;
+    }
+    c.owner = owner;
+    c.group = group;
+    c.volume = volume;
+    c.startSerial = ++serial;
+    return index;
+}
+
+void AudioChannels::StartOneShot(AudioClip& clip, AudioGroup group, float volume, const AudioSource* owner)
+{
+    ++oneShots;
+    int index = Start(clip, group, volume, false, owner);
+    if (index >= 0)
+        channels[index].oneShot = true;
+}
+
+bool AudioChannels::IsPlaying(int channel, const AudioSource* owner)
+{
+    return Owns(channel, owner) && !channels[channel].oneShot && Busy(channel);
+}
+
+void AudioChannels::SetVolume(int channel, const AudioSource* owner, float volume)
+{
+    if (!Owns(channel, owner))
+        return;
+    Channel& c = channels[channel];
+    c.volume = volume;
+    if (deviceOpen)
+        Mix_Volume(channel, MixVolume(volume, GainOf(c.group)));
+}
+
+void AudioChannels::Stop(int channel, const AudioSource* owner)
+{
+    if (Owns(channel, owner))
+        Halt(channel);
+}
+
+void AudioChannels::StopAllOf(const AudioSource* owner)
+{
+    for (int i = 0; i < channelCount; ++i) {
+        if (Owns(i, owner))
+            Halt(i);
+    }
+}
+
+void AudioChannels::SetGroupGain(AudioGroup group, float gain)
+{
+    GainOf(group) = gain;
+    if (!deviceOpen)
+        return;
+    for (int i = 0; i < channelCount; ++i) {
+        if (channels[i].group == group && Busy(i))
+            Mix_Volume(i, MixVolume(channels[i].volume, gain));
+    }
+}
+
+long AudioChannels::OneShotCount()
+{
+    return oneShots;
+}

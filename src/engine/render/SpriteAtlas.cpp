@@ -1,0 +1,111 @@
+#include "engine/render/SpriteAtlas.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+constexpr int border = 2;
+}
+
+SpriteAtlas::SpriteAtlas(SDL_Renderer* renderer_) : renderer(renderer_) {}
+
+SpriteAtlas::~SpriteAtlas()
+{
+    for (Page& p : pages)
+        SDL_DestroyTexture(p.texture);
+}
+
+SpriteAtlas::Page* SpriteAtlas::NewPage()
+{
+    if (static_cast<int>(pages.size()) >= maxPages)
+        return nullptr;
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize, pageSize);
+    if (!t) {
+        LogError(std::string("could not make a sprite atlas page: ") + SDL_GetError());
+        return nullptr;
+    }
+    // The page is not cleared: every place is uploaded with its transparent border, and
+    // filtering never reads past the border, so the gaps between places are never seen. Leaving
+    // them untouched saves a 16 MB upload per page, and the driver never backs them with memory.
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    pages.push_back({t, {}, 0});
+    return &pages.back();
+}
+
+bool SpriteAtlas::Reserve(Page& page, int w, int h, int& x, int& y)
+{
+    // The lowest shelf that fits without wasting more than a third of its height.
+    Shelf* best = nullptr;
+    for (Shelf& s : page.shelves) {
+        if (s.height >= h && s.height * 2 <= h * 3 && s.x + w <= pageSize && (!best || s.height < best->height))
+            best = &s;
+    }
+    if (!best) {
+        if (page.top + h > pageSize)
+            return false;
+        page.shelves.push_back({page.top, h, 0});
+        page.top += h;
+        best = &page.shelves.back();
+    }
+    x = best->x;
+    y = best->y;
+    best->x += w;
+    return true;
+}
+
+SpriteAtlas::Place SpriteAtlas::Add(const SDL_Surface& picture)
+{
+    Place place;
+    if (picture.w <= 0 || picture.h <= 0 || std::max(picture.w, picture.h) > largest ||
+        picture.format->format != SDL_PIXELFORMAT_RGBA32)
+        return place;
+    int w = picture.w + 2 * border, h = picture.h + 2 * border;
+    int x = 0, y = 0;
+    Page* page = nullptr;
+    for (Page& p : pages) {
+        if (Reserve(p, w, h, x, y)) {
+            page = &p;
+            break;
+        }
+    }
+    if (!page) {
+        page = NewPage();
+        if (!page || !Reserve(*page, w, h, x, y)) {
+            full = true;
+            return place;
+        }
+    }
+    // The picture with its transparent border, uploaded as one block.
+    std::vector<uint32_t> block(static_cast<size_t>(w) * h, 0);
+    for (int row = 0; row < picture.h; ++row)
+        std::memcpy(&block[static_cast<size_t>(row + border) * w + border],
+                    static_cast<const uint8_t*>(picture.pixels) + row * picture.pitch, static_cast<size_t>(picture.w) * 4);
+    SDL_Rect target{x, y, w, h};
+    SDL_UpdateTexture(page->texture, &target, block.data(), w * 4);
+    place.texture = page->texture;
+    place.x = x + border;
+    place.y = y + border;
+    place.w = picture.w;
+    place.h = picture.h;
+    place.epoch = epoch;
+    return place;
+}
+
+void SpriteAtlas::StartOverIfFull(long frame)
+{
+    if (!full || frame - startedAt < minFramesBetweenStarts)
+        return;
+    full = false;
+    startedAt = frame;
+    ++epoch;
+    for (Page& p : pages) {
+        p.shelves.clear();
+        p.top = 0;
+    }
+    LogInfo("sprite atlas full: its pictures are drawn again as they are needed");
+}

@@ -1,0 +1,57 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption)
+{
+    LaunchOptions o;
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x", "--android",
+                                  "--width", "2400", "--height", "1080", "--dev"},
+                                 o),
+              "");
+    EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.android);
+    EXPECT_TRUE(o.developer);
+    EXPECT_EQ(o.frames, 600);
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_EQ(o.width, 2400);
+    EXPECT_EQ(o.height, 1080);
+}
+
+TEST(CommandLineTest, RejectsBadInputWithAMessage)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},
+        {"--frames"},
+        {"--frames", "abc"},
+        {"--frames", "-5"},
+        {"--frames", "0"},
+        {"--frames", "12x"},
+        {"--seed", "-1"},
+        {"--width", "99999"},
+        {"--screenshot"},
+        {"--screenshot", "--headless"},
+        {"--headless", "--screenshot", "a.png"},
+        {"--screenshot", ""},
+        {"--data-dir", ""},
+    };
+    for (const auto& args : bad) {
+        LaunchOptions o;
+        std::string error = CommandLine::Parse(args, o);
+        EXPECT_FALSE(error.empty()) << args[0];
+    }
+    EXPECT_NE(CommandLine::Usage().find("--headless"), std::string::npos);
+    EXPECT_NE(CommandLine::Usage().find("--dev "), std::string::npos);
+}
+
+TEST(CommandLineTest, DeveloperKeysAreOffUnlessAskedFor)
+{
+    LaunchOptions o;
+    EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "10"}, o), "");
+    EXPECT_FALSE(o.developer);
+}
+
+}

@@ -1,0 +1,154 @@
+#include "engine/app/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Puts the overrides and environment back as they were.
+class ApplicationTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch = fs::temp_directory_path() / ("motherlode-app-" + std::to_string(getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        Save("MOTHERLODE_DATA_DIR", savedData);
+        Save("MOTHERLODE_ASSETS", savedAssets);
+        unsetenv("MOTHERLODE_DATA_DIR");
+        unsetenv("MOTHERLODE_ASSETS");
+        Application::SetPersistentDataPath("");
+        Application::SetDataPath("");
+    }
+    void TearDown() override
+    {
+        Application::SetPersistentDataPath("");
+        Application::SetDataPath("");
+        Restore("MOTHERLODE_DATA_DIR", savedData);
+        Restore("MOTHERLODE_ASSETS", savedAssets);
+        fs::remove_all(scratch);
+    }
+    static void Save(const char* name, std::pair<bool, std::string>& slot)
+    {
+        const char* v = std::getenv(name);
+        slot = {v != nullptr, v ? v : ""};
+    }
+    static void Restore(const char* name, const std::pair<bool, std::string>& slot)
+    {
+        if (slot.first)
+            setenv(name, slot.second.c_str(), 1);
+        else
+            unsetenv(name);
+    }
+    fs::path scratch;
+    std::pair<bool, std::string> savedData, savedAssets;
+};
+
+TEST_F(ApplicationTest, PersistentPathComesFromTheFlagThenTheEnvironmentAndIsCreated)
+{
+    fs::path fromEnvironment = scratch / "env" / "saves";
+    fs::path fromFlag = scratch / "flag";
+    setenv("MOTHERLODE_DATA_DIR", fromEnvironment.c_str(), 1);
+    EXPECT_EQ(Application::persistentDataPath(), fromEnvironment.string());
+    EXPECT_TRUE(fs::is_directory(fromEnvironment));
+
+    Application::SetPersistentDataPath(fromFlag.string() + "/");
+    EXPECT_EQ(Application::persistentDataPath(), fromFlag.string()) << "the flag wins; no trailing slash";
+    EXPECT_TRUE(fs::is_directory(fromFlag));
+    fs::remove_all(fromFlag);
+    EXPECT_EQ(Application::persistentDataPath(), fromFlag.string());
+    EXPECT_TRUE(fs::is_directory(fromFlag)) << "made again if it went away";
+
+    Application::SetPersistentDataPath("");
+    EXPECT_EQ(Application::persistentDataPath(), fromEnvironment.string());
+}
+
+TEST_F(ApplicationTest, WithoutFlagOrEnvironmentSdlsPrefPathIsUsed)
+{
+    std::string home = scratch.string();
+    std::pair<bool, std::string> savedXdg;
+    Save("XDG_DATA_HOME", savedXdg);
+    setenv("XDG_DATA_HOME", home.c_str(), 1);
+    std::string path = Application::persistentDataPath();
+    Restore("XDG_DATA_HOME", savedXdg);
+    ASSERT_FALSE(path.empty());
+    EXPECT_NE(path.back(), '/');
+    EXPECT_NE(path.find("Motherlode"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(path));
+}
+
+TEST_F(ApplicationTest, AnUnusableDataFolderGivesNoPathAndOneClearError)
+{
+    // Below a plain file nothing can be created, whoever runs the test.
+    std::ofstream(scratch / "file") << "x";
+    fs::path impossible = scratch / "file" / "saves";
+    Application::SetPersistentDataPath(impossible.string());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Application::persistentDataPath(), "");
+    EXPECT_EQ(Application::persistentDataPath(), "");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find(impossible.string()), std::string::npos) << log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << "one line, not one per call: " << log;
+
+    fs::path fine = scratch / "fine";
+    Application::SetPersistentDataPath(fine.string());
+    EXPECT_EQ(Application::persistentDataPath(), fine.string());
+}
+
+TEST_F(ApplicationTest, AReadOnlyDataFolderIsStillTheDataFolderButNotWritable)
+{
+    fs::path readOnly = scratch / "readonly";
+    fs::create_directories(readOnly);
+    fs::permissions(scratch, fs::perms::all);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read
+            | fs::perms::others_exec);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Root writes anywhere, so a root test run checks as nobody.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::close(STDERR_FILENO);
+        Application::SetPersistentDataPath(readOnly.string());
+        if (Application::persistentDataPath() != readOnly.string())
+            ::_exit(4);
+        if (Application::persistentDataWritable())
+            ::_exit(5);
+        ::_exit(fs::exists(readOnly / ".motherlode-write-probe") ? 6 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    fs::permissions(readOnly, fs::perms::owner_all);
+
+    Application::SetPersistentDataPath(readOnly.string());
+    EXPECT_TRUE(Application::persistentDataWritable());
+    EXPECT_TRUE(fs::is_empty(readOnly)) << "the probe file does not stay behind";
+}
+
+TEST_F(ApplicationTest, DataPathComesFromTheOverrideTheEnvironmentOrTheStagedAssets)
+{
+#ifdef MOTHERLODE_DEFAULT_ASSETS
+    if (fs::is_directory(MOTHERLODE_DEFAULT_ASSETS)) {
+        EXPECT_EQ(Application::dataPath(), MOTHERLODE_DEFAULT_ASSETS);
+    }
+#endif
+    EXPECT_EQ(Application::streamingAssetsPath(), Application::dataPath() + "/StreamingAssets");
+    setenv("MOTHERLODE_ASSETS", (scratch / "env").c_str(), 1);
+    EXPECT_EQ(Application::dataPath(), (scratch / "env").string());
+    Application::SetDataPath((scratch / "override").string());
+    EXPECT_EQ(Application::dataPath(), (scratch / "override").string());
+    EXPECT_EQ(Application::streamingAssetsPath(), (scratch / "override" / "StreamingAssets").string());
+}
+
+}

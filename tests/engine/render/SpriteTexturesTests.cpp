@@ -1,0 +1,98 @@
+#include "engine/render/SpriteTextures.h"
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(SpriteTexturesTests, RasterSidesStepByHalfOctavesWithinTheirBounds)
+{
+    struct Case {
+        float pixels;
+        int side;
+    };
+    const Case cases[] = {
+        {-5, 16},   {0, 16},     {16, 16},      {16.5f, 24},   {24, 24},    {25, 32},     {40, 48},
+        {76, 96},   {100, 128},  {433, 512},    {520, 768},    {541, 768},  {769, 1024},  {1025, 1536},
+        {1537, 2048}, {5630, 2048}, {INFINITY, 2048}, {NAN, 16},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SpriteTextures::RasterSide(c.pixels), c.side) << c.pixels;
+}
+
+// A software renderer and a soft SVG on disk: what the game draws with when there is no GPU.
+class SpriteTexturesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        file = fs::temp_directory_path() / ("motherlode-sprite-textures-" + std::to_string(getpid()) + ".svg");
+        std::ofstream(file) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"600\" height=\"400\">"
+                               "<rect width=\"600\" height=\"400\" fill=\"#335\"/></svg>";
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr);
+        textures = std::make_unique<SpriteTextures>(renderer);
+        sprite.path = "Sprites/soft";
+        sprite.file = file.string();
+        sprite.size = {6, 4};
+    }
+    void TearDown() override
+    {
+        textures.reset();
+        sprite.texture.reset();
+        if (renderer)
+            SDL_DestroyRenderer(renderer);
+        if (surface)
+            SDL_FreeSurface(surface);
+        fs::remove(file);
+    }
+    // The longer side in pixels of the picture a sprite is drawn from.
+    int DrawnSide(float pixels)
+    {
+        textures->BeginFrame();
+        SpriteImage image = textures->Get(sprite, pixels);
+        int w = 0, h = 0;
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &w, &h);
+        float wide = (image.uvMax.x - image.uvMin.x) * static_cast<float>(w);
+        float high = (image.uvMax.y - image.uvMin.y) * static_cast<float>(h);
+        return static_cast<int>(std::lround(std::max(wide, high)));
+    }
+
+    fs::path file;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SpriteTextures> textures;
+    Sprite sprite;
+};
+
+TEST_F(SpriteTexturesTest, APictureIsRasterisedAtTheStepAboveTheSizeItIsShownAt)
+{
+    EXPECT_EQ(DrawnSide(300), 384) << "from the atlas";
+    EXPECT_EQ(DrawnSide(1300), 1536) << "a texture of its own, drawn again larger";
+}
+
+TEST_F(SpriteTexturesTest, ARasterLimitCapsTheSideHoweverLargeThePictureIsShown)
+{
+    sprite.rasterLimit = 300;
+    EXPECT_EQ(DrawnSide(200), 256) << "under the limit the shown size decides";
+    EXPECT_EQ(DrawnSide(2800), 384) << "the limit's own step, not the shown size";
+    EXPECT_EQ(DrawnSide(5000), 384);
+    EXPECT_EQ(SpriteTextures::SideFor(sprite, 5000), 384);
+    sprite.rasterLimit = 0;
+    EXPECT_EQ(SpriteTextures::SideFor(sprite, 5000), 2048) << "0 is no limit";
+}
+
+}
