@@ -130,7 +130,28 @@ void BM_StepQueriesScanned(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A gun range of 3,004 (levels of an edited save) and a wave that has just appeared at its rim:
+// 64 guns ask for the nearest monster in view and there is none. The snapshot knows no monster is
+// inside the range and answers without walking the grid.
+void BM_NearestWithNoneInView(benchmark::State& state)
+{
+    Runtime runtime(3);
+    std::vector<Monster*> monsters = Field(runtime, static_cast<int>(state.range(0)));
+    constexpr float range = 3004;
+    for (Monster* m : monsters) {
+        const float a = Random::Range(0.0f, 6.2831853f);
+        m->transform().SetPosition({(range + 2.5f) * std::cos(a), 0, (range + 2.5f) * std::sin(a)});
+    }
+    MonsterQueryIndex index;
+    for (auto _ : state) {
+        index.Rebuild(monsters, range);
+        for (int gun = 0; gun < 64; ++gun)
+            benchmark::DoNotOptimize(index.Closest({0.01f * gun, 0, 0}, {}));
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_NearestWithNoneInView)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StepQueriesIndexed)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oNLogN);
 BENCHMARK(BM_StepQueriesScanned)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond)->Complexity(benchmark::oN);

@@ -13,6 +13,7 @@
 #include "options/BGMPlayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/math/Saturating.h"
 #include "engine/core/Random.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -23,6 +24,8 @@
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponsManager.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 void Base::Awake()
@@ -197,18 +200,19 @@ void Base::SpawnDiamondDrops()
     const GameObject* drop = ledger ? Resources::LoadTemplate("Prefab/DiamondDrop") : nullptr;
     if (!drop)
         return;
-    const auto n = static_cast<int32_t>(std::floor(static_cast<float>(ledger->diamondCount) * 0.5f));
+    const auto n = std::min(ledger->diamondCount / 2, maxDiamondDrops);
     for (int32_t i = 0; i < n; ++i)
         Instantiate(*drop, Vector3::zero(), Quaternion::identity());
 }
 
-int32_t Base::MineralAmount() const
+int32_t Base::MineralAmount(int64_t deliveries) const
 {
-    const float whole = std::floor(goldMineralValue);
-    int32_t amount = static_cast<int32_t>(whole);
-    if (Random::value() < goldMineralValue - whole)
+    const double total = double{goldMineralValue} * static_cast<double>(deliveries);
+    const double whole = std::floor(total);
+    int64_t amount = static_cast<int64_t>(std::min(whole, double{INT32_MAX}));
+    if (Random::value() < total - whole)
         ++amount;
-    return amount;
+    return static_cast<int32_t>(std::clamp<int64_t>(amount, 0, INT32_MAX));
 }
 
 void Base::ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind)
@@ -234,11 +238,18 @@ void Base::GetGoldMineral()
 
 void Base::GetDiamondMineral()
 {
-    const int32_t amount = MineralAmount();
+    GetDiamondMineral(1);
+}
+
+void Base::GetDiamondMineral(int64_t deliveries)
+{
+    if (deliveries <= 0)
+        return;
+    const int32_t amount = MineralAmount(deliveries);
     if (MonsterManager::instance)
         MonsterManager::instance->CurrentWaveDataSettlementAddDiamondFromMine(amount);
     if (CoinsManager* ledger = CoinsManager::instance) {
-        ledger->diamondCount += amount;
+        ledger->diamondCount = SaturatingAdd(ledger->diamondCount, amount);
         ledger->UpdateText();
     }
     ShowMineralValue(amount, GetMineralValueText::MineralType::diamond);

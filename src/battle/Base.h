@@ -58,17 +58,23 @@ public:
     // One mining delivery; the fraction of the value is paid as a chance.
     void GetGoldMineral();
     void GetDiamondMineral();
+    // `deliveries` diamond deliveries paid at once, with one floating text and one sound.
+    void GetDiamondMineral(int64_t deliveries);
     void InvincibleShieldSwitchOn();
     void InvincivleShieldSwitchOff();
 
 private:
-    int32_t MineralAmount() const;
-    // Half the carried diamonds burst out of the destroyed base, showing what is lost.
+    // What `deliveries` deliveries bring: the fraction of their total is paid as a chance.
+    int32_t MineralAmount(int64_t deliveries = 1) const;
+    // Half the carried diamonds burst out of the destroyed base, showing what is lost (at most
+    // maxDiamondDrops of them: they only show it).
     void SpawnDiamondDrops();
     // Shows the floating "+ amount" over the battlefield centre.
     void ShowMineralValue(int32_t amount, GetMineralValueText::MineralType kind);
     void ShowScenery(bool shown);
     void SpawnEffect(const char* effectName, Vector3 pos) const;
+
+    static constexpr int32_t maxDiamondDrops = 500;
 
     bool switchedOn = false;
 };

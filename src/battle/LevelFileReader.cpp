@@ -24,15 +24,6 @@ std::vector<std::string> Split(const std::string& text, char separator)
     }
 }
 
-bool IsSpawnWay(const std::string& way)
-{
-    for (const char* known : spawnWays) {
-        if (way == known)
-            return true;
-    }
-    return false;
-}
-
 std::string Quoted(const std::string& text)
 {
     std::string quoted(1, '"');
@@ -57,6 +48,15 @@ std::string EntryKey(const std::string& fileName, int levelIndex, const std::str
 LevelFileReader::LevelFileReader(TemplateLookup lookup, Reporter report)
     : lookup(std::move(lookup)), report(std::move(report))
 {
+}
+
+bool LevelFileReader::IsSpawnWay(const std::string& way)
+{
+    for (const char* known : spawnWays) {
+        if (way == known)
+            return true;
+    }
+    return false;
 }
 
 std::string LevelFileReader::Escaped(const std::string& text)
@@ -134,11 +134,6 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
         error = "the count " + Quoted(countText) + " is not a whole number; the group is skipped";
         return std::nullopt;
     }
-    if (!IsSpawnWay(way)) {
-        error = "unknown spawn way " + Quoted(way) +
-                " (random, sector, line, oxGroup or average); the group is skipped";
-        return std::nullopt;
-    }
     // No template is named with control bytes or backslashes: neither the name check nor the
     // store is asked about such a name (they would log it raw).
     const bool printable = Escaped(name) == name;
@@ -154,6 +149,11 @@ std::optional<MonsterGroup> LevelFileReader::ReadGroup(const std::string& group,
     if (!read.monsterPrefab) {
         error += error.empty() ? "" : "; ";
         error += "no monster template " + Quoted("Monsters/" + name) + "; the group spawns nothing";
+    }
+    // The group stays in its wave (the settlement lists it) but places no monster.
+    if (!IsSpawnWay(way)) {
+        error += error.empty() ? "" : "; ";
+        error += "unknown spawn way " + Quoted(way) + " (random, sector, line, oxGroup or average); the group spawns nothing";
     }
     return read;
 }

@@ -37,11 +37,15 @@ public:
     std::optional<std::string> Content(const std::string& fileName, const std::string& text, int levelIndex,
                                        const std::string& column);
     // The groups of that wave. A wave that is missing or empty has none; a group that is not
-    // name_count_spawnWay, whose count is not a 32-bit whole number, whose spawn way is unknown or
-    // whose name is not a plain name is left out; a negative count is read as 0; a name the store
-    // doesn't hold gives a group without a template. Each of these is logged.
+    // name_count_spawnWay, whose count is not a 32-bit whole number or whose name is not a plain
+    // name is left out; a negative count is read as 0; a group whose spawn way is
+    // unknown stays with its count and spawns nothing; a name the store doesn't hold gives a group
+    // without a template. Each of these is logged.
     MonsterLevel Parse(const std::string& fileName, const std::string& text, int levelIndex,
                        const std::string& column);
+
+    // One of the five ways a group is placed: random, sector, line, oxGroup, average.
+    static bool IsSpawnWay(const std::string& way);
 
     // `text` with control bytes and backslashes written as \xNN and \\, safe for one log line.
     static std::string Escaped(const std::string& text);

@@ -1,5 +1,6 @@
 #include "battle/MonsterManager.h"
 
+#include "battle/LevelFileReader.h"
 #include "battle/LevelManager.h"
 #include "battle/LifeSlider.h"
 #include "battle/Monster.h"
@@ -17,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/math/Saturating.h"
 #include "engine/core/Random.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -135,7 +137,8 @@ MonsterManager::SpawnPlan MonsterManager::SpawnCounts(const MonsterLevel& wave, 
     plan.counts.reserve(wave.monsterGroups.size());
     int32_t left = maxMonstersPerWave;
     for (const MonsterGroup& group : wave.monsterGroups) {
-        const int64_t wanted = group.monsterPrefab ? std::max<int64_t>(0, int64_t{group.monsterCount} * round) : 0;
+        const bool spawns = group.monsterPrefab && LevelFileReader::IsSpawnWay(group.thisSpawnWay);
+        const int64_t wanted = spawns ? std::max<int64_t>(0, int64_t{group.monsterCount} * round) : 0;
         // Saturates long before the sum could overflow, whatever the number of groups.
         plan.asked = std::min(plan.asked + wanted, int64_t{1} << 62);
         const auto n = static_cast<int32_t>(std::min<int64_t>(wanted, left));
@@ -340,19 +343,19 @@ WaveDataSettlement* MonsterManager::currentWaveDataSettement()
 void MonsterManager::CurrentWaveDataSettlementAddGoldFromMonster(int value)
 {
     if (WaveDataSettlement* record = currentWaveDataSettement())
-        record->goldFromMonster += value;
+        record->goldFromMonster = SaturatingAdd(record->goldFromMonster, value);
 }
 
 void MonsterManager::CurrentWaveDataSettlementAddGoldFromMine(int value)
 {
     if (WaveDataSettlement* record = currentWaveDataSettement())
-        record->goldFromMine += value;
+        record->goldFromMine = SaturatingAdd(record->goldFromMine, value);
 }
 
 void MonsterManager::CurrentWaveDataSettlementAddDiamondFromMine(int value)
 {
     if (WaveDataSettlement* record = currentWaveDataSettement())
-        record->diamondFromMine += value;
+        record->diamondFromMine = SaturatingAdd(record->diamondFromMine, value);
 }
 
 void MonsterManager::AddLiveMonster(Monster& monster)

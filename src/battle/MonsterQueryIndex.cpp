@@ -18,11 +18,14 @@ void MonsterQueryIndex::Rebuild(const std::vector<Monster*>& monsters, float ran
 {
     viewRange = range;
     gridBuilt = false;
+    inRange = 0;
     items.clear();
     items.reserve(monsters.size());
     for (Monster* m : monsters) {
         const Vector3 p = m->transform().position();
         items.push_back({m, p, p.magnitude()});
+        if (items.back().distance < range)
+            ++inRange;
     }
 }
 
@@ -84,13 +87,17 @@ void MonsterQueryIndex::BuildGrid()
 
 int64_t MonsterQueryIndex::Closest(Vector3 pos, const std::vector<char>& skip) const
 {
-    if (items.empty())
+    // Only a monster inside the range can be in view: with none there, no cell needs a look.
+    if (inRange == 0)
         return -1;
     if (!gridBuilt)
         const_cast<MonsterQueryIndex*>(this)->BuildGrid();
     int64_t best = -1;
     float bestDistance = 0;
+    size_t seenInRange = 0;
     auto consider = [&](uint32_t i) {
+        if (items[i].distance < viewRange)
+            ++seenInRange;
         if ((!skip.empty() && skip[i]) || !InView(i))
             return;
         // Compared as distances, not squares: two squares a rounding step apart can give the
@@ -132,6 +139,9 @@ int64_t MonsterQueryIndex::Closest(Vector3 pos, const std::vector<char>& skip) c
         }
         // Every cell of the next ring is at least k cells away from the query's cell.
         if (best >= 0 && bestDistance + boundSlack < static_cast<float>(k) * cellSize)
+            break;
+        // Every monster that could be in view has been looked at: the empty rest is skipped.
+        if (seenInRange == inRange)
             break;
         if (cx - k <= 0 && cz - k <= 0 && cx + k >= columns - 1 && cz + k >= rows - 1)
             break;

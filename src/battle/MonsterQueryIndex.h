@@ -40,6 +40,8 @@ private:
 
     std::vector<Entry> items;
     float viewRange = 0;
+    // Monsters closer to the centre than viewRange at the snapshot: the only ones that can be in view.
+    size_t inRange = 0;
     bool gridBuilt = false;
     float cellSize = 1;
     float minX = 0;

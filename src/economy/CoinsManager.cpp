@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "economy/DataManagerShower.h"
 #include "economy/UpdateManager.h"
+#include "engine/math/Saturating.h"
 #include "space/ChildShip.h"
 #include "space/SpaceRoot.h"
 
@@ -48,32 +49,32 @@ void CoinsManager::UpdateText()
 
 void CoinsManager::AddMoney(int32_t value)
 {
-    coinCount += value;
+    coinCount = SaturatingAdd(coinCount, value);
     UpdateText();
     RefreshTree();
 }
 
 void CoinsManager::SpentMoney(int32_t value)
 {
-    coinCount -= value;
+    coinCount = SaturatingAdd(coinCount, -int64_t{value});
     UpdateText();
 }
 
 void CoinsManager::AddDiamond(int32_t value)
 {
-    diamondCount += value;
+    diamondCount = SaturatingAdd(diamondCount, value);
     UpdateText();
 }
 
 void CoinsManager::SpentDiamond(int32_t value)
 {
-    diamondCount -= value;
+    diamondCount = SaturatingAdd(diamondCount, -int64_t{value});
     UpdateText();
 }
 
 void CoinsManager::SpentDiamondPermanent(int32_t value)
 {
-    motherShipDiamondCount -= value;
+    motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, -int64_t{value});
     UpdateText();
     RefreshTree();
     SaveDiamondData();
@@ -81,9 +82,7 @@ void CoinsManager::SpentDiamondPermanent(int32_t value)
 
 void CoinsManager::AddTestDiamondPermanent(int32_t value)
 {
-    // The store stops at the largest count it can hold instead of wrapping round.
-    const int64_t sum = static_cast<int64_t>(motherShipDiamondCount) + value;
-    motherShipDiamondCount = static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, value);
     UpdateText();
     RefreshTree();
     SaveDiamondData();
@@ -105,7 +104,9 @@ void CoinsManager::LoseAllCoins()
 void CoinsManager::LoseHalfDiamonds()
 {
     float keep = DataManager::getCurrentValueByString("baseDiamondKeepPercent");
-    diamondCount = static_cast<int32_t>(std::floor(keep * static_cast<float>(diamondCount)));
+    // Reckoned in float as ever (0.7 x 10 keeps 7); a share above 1 stops at the largest count.
+    const float kept = std::floor(keep * static_cast<float>(diamondCount));
+    diamondCount = kept >= static_cast<float>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(std::max(kept, 0.0f));
     UpdateText();
 }
 
@@ -149,15 +150,15 @@ void CoinsManager::SaveTransferredDiamonds()
 
 void CoinsManager::MoveAdditionalDiamondsToMotherShip(int32_t additionalDiamondCount)
 {
-    diamondCount += additionalDiamondCount;
+    diamondCount = SaturatingAdd(diamondCount, additionalDiamondCount);
     MoveDiamondsToMotherShip();
 }
 
 void CoinsManager::TransferStep(int32_t amount)
 {
-    diamondCount -= amount;
-    motherShipDiamondCount += amount;
-    diamondsInventoryCount += amount;
+    diamondCount = SaturatingAdd(diamondCount, -int64_t{amount});
+    motherShipDiamondCount = SaturatingAdd(motherShipDiamondCount, amount);
+    diamondsInventoryCount = SaturatingAdd(diamondsInventoryCount, amount);
     UpdateText();
     RefreshTree();
 }

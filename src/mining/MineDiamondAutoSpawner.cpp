@@ -2,24 +2,30 @@
 
 #include "core/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Saturating.h"
 #include "engine/math/Quaternion.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/timing/Sequence.h"
 #include "engine/core/Transform.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 int32_t MineDiamondAutoSpawner::BurstSize(int32_t waveIndex)
 {
-    const auto base = static_cast<int32_t>(DataManager::getCurrentValueByString("diamondAutoSpawnerWaveDiamondBaseValue"));
+    const double base = std::trunc(double{DataManager::getCurrentValueByString("diamondAutoSpawnerWaveDiamondBaseValue")});
     const float growth = 1 + 0.2f * static_cast<float>(waveIndex);
-    return base + static_cast<int32_t>(growth * growth);
+    const double size = base + std::trunc(double{growth * growth});
+    return static_cast<int32_t>(std::clamp(size, 0.0, double{INT32_MAX}));
 }
 
 void MineDiamondAutoSpawner::SpawnDiamondByWaveIndex(int32_t waveIndex)
 {
     // A burst still running when the next one starts keeps its diamonds: they join the new one.
     const int32_t carried = StopBurst();
-    toRelease = carried + BurstSize(waveIndex);
+    toRelease = SaturatingAdd(carried, BurstSize(waveIndex));
     released = 0;
     burst = StartSequence(Release());
 }

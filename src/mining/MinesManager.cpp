@@ -86,17 +86,18 @@ void MinesManager::DiamondSpawnersSpawnDiamond(int32_t waveIndex)
 
 void MinesManager::PayAllDiamondsNow()
 {
-    int32_t unreleased = 0;
+    std::vector<int32_t> unreleased;
     for (const Handle<GameObject>& spawner : spawnerList) {
         if (MineDiamondAutoSpawner* burst = spawner ? spawner->GetComponent<MineDiamondAutoSpawner>() : nullptr)
-            unreleased += burst->StopBurst();
+            unreleased.push_back(burst->StopBurst());
     }
     for (DiamondFromMine* diamond : FindObjectsOfType<DiamondFromMine>())
         diamond->Arrive();
     if (!Base::instance)
         return;
-    for (int32_t i = 0; i < unreleased; ++i)
-        Base::instance->GetDiamondMineral();
+    // One delivery per spawner: a burst of millions must not make millions of texts and sounds.
+    for (int32_t left : unreleased)
+        Base::instance->GetDiamondMineral(left);
 }
 
 void MinesManager::ClearDiamonds()

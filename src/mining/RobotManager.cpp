@@ -4,6 +4,7 @@
 #include "mining/Robot.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 #include <cmath>
@@ -80,6 +81,11 @@ void RobotManager::AddDiamondRobot()
 
 bool RobotManager::AddRobot(const std::string& templatePath, std::vector<Handle<Robot>>& list)
 {
+    if (list.size() >= maxRobotsPerKind) {
+        LogInfo("RobotManager: " + templatePath + " stays at " + std::to_string(maxRobotsPerKind) +
+                " robots, however many the upgrades ask for");
+        return false;
+    }
     const GameObject* original = Resources::LoadTemplate(templatePath);
     Robot* robot = original ? Instantiate(*original, &transform()).GetComponent<Robot>() : nullptr;
     if (!robot)

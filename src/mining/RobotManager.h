@@ -14,6 +14,9 @@ class RobotManager : public ComponentOf<RobotManager> {
 public:
     static inline RobotManager* instance = nullptr;
 
+    // Robots of one kind at most: more would crowd the field and cost every step for no play.
+    static constexpr size_t maxRobotsPerKind = 100;
+
     std::vector<Handle<Robot>> goldMiningRobotList;
     std::vector<Handle<Robot>> diamondMiningRobotList;
 
@@ -35,6 +38,7 @@ public:
     void EmptyAllRobots();
 
 private:
-    // False when the template is missing or holds no robot (the store logs the missing path).
+    // False when the template is missing or holds no robot (the store logs the missing path), or
+    // when the list is full (logged).
     bool AddRobot(const std::string& templatePath, std::vector<Handle<Robot>>& list);
 };

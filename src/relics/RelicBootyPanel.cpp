@@ -92,12 +92,22 @@ std::vector<std::shared_ptr<RelicDataSO>> RelicBootyPanel::Candidates()
     return known;
 }
 
+int RelicBootyPanel::CardCount()
+{
+    const float wanted = DataManager::getCurrentValueByString("baseRelicChooseCount");
+    if (wanted <= maxCards)
+        return static_cast<int>(wanted);
+    LogInfo("RelicBootyPanel: " + std::to_string(static_cast<int64_t>(wanted)) + " relic cards asked for; the panel deals " +
+            std::to_string(maxCards));
+    return maxCards;
+}
+
 void RelicBootyPanel::SpawnRelicBootyContainers()
 {
     relicBootyContainerList.clear();
     RelicBootyContainer* prefab = relicBootyContainerPrefab.get();
     const auto candidates = Candidates();
-    const int count = static_cast<int>(DataManager::getCurrentValueByString("baseRelicChooseCount"));
+    const int count = CardCount();
     if (prefab && !candidates.empty()) {
         GameObject& card = prefab->gameObject();
         card.SetActive(true);

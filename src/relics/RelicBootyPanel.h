@@ -20,6 +20,8 @@ class RelicBootyPanel : public ComponentOf<RelicBootyPanel> {
 public:
     static constexpr const char* templatePath = "Prefab/UI/RelicBootyPanel_prefab";
     static constexpr float cardSpacing = 250;
+    // The most cards the panel's row shows; a higher "baseRelicChooseCount" deals this many.
+    static constexpr int maxCards = 6;
 
     Handle<RelicBootyContainer> relicBootyContainerPrefab;
     std::vector<Handle<RelicBootyContainer>> relicBootyContainerList;
@@ -54,6 +56,8 @@ private:
     Sequence Opening();
     // The assets a card may show: the test selection if any, without unknown relics.
     static std::vector<std::shared_ptr<RelicDataSO>> Candidates();
+    // The cards to deal: "baseRelicChooseCount", at most maxCards.
+    static int CardCount();
     void Leave();
 
     bool dealtOnce = false;

@@ -15,10 +15,8 @@ class GunRangeManager : public ComponentOf<GunRangeManager> {
 public:
     static inline GunRangeManager* instance = nullptr;
 
-    // Points of the ring; the last one closes the circle on the first. Two degrees a segment: even
-    // a ring as wide as a 4K screen bulges less than a third of a pixel between two points, so
-    // it reads as a circle, never as facets.
-    static constexpr int ringPoints = 181;
+    // Points of the ring; the last one closes the circle on the first (like the lightning fence's).
+    static constexpr int ringPoints = 40;
 
     Handle<LineRenderer> rangeLineRenderer;
     // Disc art of radius 4 at scale 1; scaled to a quarter of the range.

@@ -25,13 +25,13 @@ TEST_F(LevelFileTest, AuthoringErrorsAreLoggedOnceAndSkipped)
         {2, 0, "no such wave"},
         {3, 2, "no monster template \"Monsters/ghost\"; the group spawns nothing"},
         {4, 1, "must be a plain name"},
-        {5, 1, "unknown spawn way \"sideways\""},
+        {5, 2, "unknown spawn way \"sideways\" (random, sector, line, oxGroup or average); the group spawns nothing"},
         {6, 1, "expected name_count_spawnWay"},
         {7, 0, "no such wave"}, // written "07": indexes are matched as text
         {8, 1, ""},
         {9, 2, "the count -4 is negative; the group spawns nothing"},
         {10, 1, "the count \"2147483648\" is out of range", 2},
-        {11, 1, "unknown spawn way \"a\\\\b\\x0a\"", 2}, // a\b and a line feed, escaped
+        {11, 2, "unknown spawn way \"a\\\\b\\x0a\"", 2}, // a\b and a line feed, escaped
     };
     for (const Case& c : cases) {
         for (int reading = 0; reading < 2; ++reading) {
@@ -60,6 +60,10 @@ TEST_F(LevelFileTest, KeptGroupsSayWhatTheyBring)
     EXPECT_EQ(ghost.monsterGroups[0].monsterCount, 2);
     EXPECT_EQ(ghost.monsterGroups[0].thisSpawnWay, "random");
     EXPECT_EQ(ghost.monsterGroups[1].monsterPrefab->name, "slime");
+    const MonsterLevel sideways = levels.ParseMonsterLevel(5);
+    ASSERT_EQ(sideways.monsterGroups.size(), 2u) << "a group of an unknown spawn way stays in its wave";
+    EXPECT_EQ(sideways.monsterGroups[0].thisSpawnWay, "sideways");
+    EXPECT_EQ(sideways.monsterGroups[0].monsterCount, 1);
     const MonsterLevel negative = levels.ParseMonsterLevel(9);
     ASSERT_EQ(negative.monsterGroups.size(), 2u);
     EXPECT_EQ(negative.monsterGroups[0].monsterCount, 0);

@@ -326,17 +326,30 @@ TEST_F(WaveContentTest, TimedSpawnWaysKeepTheirPaceWithAHugeCount)
     }
 }
 
-TEST_F(WaveContentTest, AGroupWithoutATemplateStaysInTheWaveAndSpawnsNothing)
+// A group that can't be placed (no such template, or an unknown spawn way) stays in its wave with
+// what the file says, so the settlement lists it, and spawns nothing; the other groups come.
+TEST_F(WaveContentTest, AGroupThatCantBePlacedStaysInTheWaveAndSpawnsNothing)
 {
-    LandWith("ghost_2_random,slime_1_line");
-    ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10));
-    RunSeconds(1);
-    EXPECT_EQ(Alive(), 1u);
-    const WaveDataSettlement* record = MonsterManager::instance->currentWaveDataSettement();
-    ASSERT_NE(record, nullptr);
-    ASSERT_EQ(record->monsterLevel.monsterGroups.size(), 2u);
-    EXPECT_FALSE(record->monsterLevel.monsterGroups[0].monsterPrefab);
-    EXPECT_EQ(record->monsterLevel.monsterGroups[0].monsterCount, 2);
+    struct Case {
+        const char* content;
+        bool hasTemplate;
+        int32_t count;
+        const char* way;
+    };
+    for (const Case& c : {Case{"ghost_2_random,slime_1_line", false, 2, "random"},
+                          Case{"slime_3_sideways,slime_1_line", true, 3, "sideways"}}) {
+        LandWith(c.content);
+        ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 10)) << c.content;
+        RunSeconds(2);
+        EXPECT_EQ(Alive(), 1u) << c.content;
+        const WaveDataSettlement* record = MonsterManager::instance->currentWaveDataSettement();
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(record->monsterLevel.monsterGroups.size(), 2u) << c.content;
+        const MonsterGroup& kept = record->monsterLevel.monsterGroups[0];
+        EXPECT_EQ(static_cast<bool>(kept.monsterPrefab), c.hasTemplate) << c.content;
+        EXPECT_EQ(kept.monsterCount, c.count) << c.content;
+        EXPECT_EQ(kept.thisSpawnWay, c.way) << c.content;
+    }
 }
 
 TEST_F(WaveContentTest, AnAuthoringErrorIsLoggedOnceAcrossRounds)
@@ -365,7 +378,7 @@ TEST_F(WaveContentTest, ThousandsOfBadGroupsGiveAFewLines)
     ::testing::internal::CaptureStderr();
     const MonsterLevel wave = levels.ParseMonsterLevel(0);
     const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(wave.monsterGroups.size(), 1u);
+    EXPECT_EQ(wave.monsterGroups.size(), 5001u) << "groups of an unknown way stay and spawn nothing";
     EXPECT_EQ(Count(log, "level file"), LevelFileReader::maxLinesPerWave + 1) << log.substr(0, 2000);
     EXPECT_NE(log.find("4990 more groups with errors are not listed"), std::string::npos);
 }

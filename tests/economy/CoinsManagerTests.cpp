@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -83,6 +84,30 @@ TEST_F(LedgerTest, GoldIsEarnedSpentAndLost)
     EXPECT_EQ(GoldText(), "0");
 }
 
+// Edited saves can hold counts near the 32-bit limit: every counter stops there instead of wrapping
+// round to a negative count that would then be carried home.
+TEST_F(LedgerTest, EveryCounterStopsAtTheThirtyTwoBitLimit)
+{
+    StartScene();
+    ledger->coinCount = INT32_MAX - 1;
+    ledger->AddMoney(5);
+    EXPECT_EQ(ledger->coinCount, INT32_MAX);
+    ledger->diamondCount = INT32_MAX - 1;
+    ledger->AddDiamond(5);
+    EXPECT_EQ(ledger->diamondCount, INT32_MAX);
+    ledger->MoveAdditionalDiamondsToMotherShip(1000);
+    ledger->motherShipDiamondCount = INT32_MAX - 50;
+    ledger->diamondsInventoryCount = INT32_MAX - 50;
+    for (int i = 0; i < 30; ++i)
+        runtime.Frame(frame);
+    EXPECT_EQ(ledger->motherShipDiamondCount, INT32_MAX) << "the transfer fills the store up to the limit";
+    EXPECT_EQ(ledger->diamondsInventoryCount, INT32_MAX);
+    EXPECT_GT(ledger->diamondCount, 0);
+    ledger->coinCount = INT32_MIN + 5;
+    ledger->SpentMoney(10);
+    EXPECT_EQ(ledger->coinCount, INT32_MIN) << "spending past the floor stops at it";
+}
+
 TEST_F(LedgerTest, DefeatKeepsTheShareOfCarriedDiamondsSetByTheSavedLevel)
 {
     struct Row {
@@ -92,6 +117,7 @@ TEST_F(LedgerTest, DefeatKeepsTheShareOfCarriedDiamondsSetByTheSavedLevel)
     };
     const Row rows[] = {
         {7, 0, 3}, {10, 0, 5}, {10, 2, 7}, {9, 5, 9}, {10, 6, 11}, {0, 3, 0}, {1, 0, 0}, {999, 4, 899},
+        {INT32_MAX, 6, INT32_MAX}, // a share above 1 stops at the largest count
     };
     StartScene();
     for (const Row& row : rows) {

@@ -3,6 +3,7 @@
 #include "mining/AdditionalDiamondsButton.h"
 #include "mining/DiamondDrop.h"
 #include "mining/DiamondFromMine.h"
+#include "mining/GetMineralValueText.h"
 #include "mining/Mine.h"
 #include "mining/MineDiamondAutoSpawner.h"
 #include "mining/MinesManager.h"
@@ -13,6 +14,7 @@
 #include "space/LunchButton.h"
 #include "space/ShipState.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -174,6 +176,31 @@ TEST_F(DiamondTest, TheLaunchPaysEveryPendingAndFlyingDiamond)
     EXPECT_EQ(Carried(), 0);
     DataManager::LoadData();
     EXPECT_EQ(DataManager::motherShipDiamondCount, storeBefore + diamonds) << "saved";
+}
+
+// Huge bursts (levels of an edited save) are paid as one delivery per spawner at the launch: one
+// floating text each, and the carried count stops at the 32-bit limit instead of going negative.
+TEST_F(DiamondTest, HugePendingBurstsArePaidAsOneDeliveryPerSpawnerAndSaturate)
+{
+    SetValue(DataManager::diamondAutoSpawnerSpawnerCountLevel, "diamondAutoSpawnerSpawnerCount", 3);
+    Land();
+    ClearFirstWave();
+    const std::vector<GameObject*> spawners = Spawners();
+    ASSERT_EQ(spawners.size(), 3u);
+    for (GameObject* spawner : spawners)
+        spawner->GetComponent<MineDiamondAutoSpawner>()->SpawnDiamondByWaveIndex(1);
+    CoinsManager::instance->diamondCount = 5;
+    // Every burst still has diamonds to release.
+    for (GameObject* spawner : spawners)
+        ASSERT_GT(spawner->GetComponent<MineDiamondAutoSpawner>()->pendingCount(), 0);
+    // Each diamond already in flight lands on its own; the rest comes as one delivery a spawner.
+    const size_t textsBefore = FindObjectsOfType<GetMineralValueText>().size() + Flying();
+    MinesManager::instance->PayAllDiamondsNow();
+    EXPECT_EQ(FindObjectsOfType<GetMineralValueText>().size(), textsBefore + spawners.size());
+    EXPECT_GT(Carried(), 5);
+    CoinsManager::instance->diamondCount = INT32_MAX - 10;
+    Base::instance->GetDiamondMineral(int64_t{1} << 40);
+    EXPECT_EQ(Carried(), INT32_MAX) << "never wraps round";
 }
 
 // The base's defeat throws out half the carried diamonds; they fall, lie on the ground and go

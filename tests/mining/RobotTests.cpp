@@ -76,6 +76,25 @@ TEST_F(RobotTest, TheCatalogueCountsTheRobotsAndALowerCountRemovesNone)
     EXPECT_EQ(FindObjectsOfType<Robot>().size(), 4u);
 }
 
+// A level of an edited save asks for ten thousand robots: each kind stops at the cap, with a line
+// in the log, and the landing goes on.
+TEST_F(RobotTest, EachKindOfRobotStopsAtItsCap)
+{
+    Land();
+    DataManager::miningGoldRobotLevel = 10000;
+    DataManager::miningDiamondRobotLevel = 10000;
+    SetLogQuiet(false);
+    ::testing::internal::CaptureStderr();
+    RobotManager::instance->GetRobots();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    SetLogQuiet(true);
+    EXPECT_EQ(GoldRobots().size(), RobotManager::maxRobotsPerKind);
+    EXPECT_EQ(DiamondRobots().size(), RobotManager::maxRobotsPerKind);
+    EXPECT_NE(log.find("Robots/RobotGold stays at 100 robots"), std::string::npos) << log;
+    RunSeconds(1);
+    EXPECT_EQ(FindObjectsOfType<Robot>().size(), 2 * RobotManager::maxRobotsPerKind);
+}
+
 TEST_F(RobotTest, AfterAWaveTheRobotsLeaveOneAfterAnother)
 {
     struct Case {

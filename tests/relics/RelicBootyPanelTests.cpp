@@ -58,7 +58,12 @@ struct RowCase {
 
 TEST_F(RelicBootyPanelTest, TheCardsStandInACentredRowTwoHundredFiftyApart)
 {
-    const RowCase cases[] = {{0, {-125, 125}}, {1, {-250, 0, 250}}, {2, {-375, -125, 125, 375}}};
+    const RowCase cases[] = {{0, {-125, 125}},
+                             {1, {-250, 0, 250}},
+                             {2, {-375, -125, 125, 375}},
+                             {3, {-500, -250, 0, 250, 500}},
+                             {4, {-625, -375, -125, 125, 375, 625}},
+                             {10000, {-625, -375, -125, 125, 375, 625}}}; // the row holds six at most
     for (const RowCase& c : cases) {
         DataManager::baseRelicChooseCountLevel = c.level;
         RelicBootyPanel& panel = OpenDealtPanel();

@@ -326,12 +326,15 @@ TEST_F(GunTest, RangeRingFollowsTheGunRange)
     const float R = 4 + 0.3f * 2;
     range.UpdateRange();
     const LineRenderer& ring = *range.rangeLineRenderer;
-    ASSERT_EQ(ring.positionCount(), GunRangeManager::ringPoints);
+    ASSERT_EQ(ring.positionCount(), 40);
     for (const Vector3& p : ring.positions)
         EXPECT_NEAR(p.magnitude(), R, 1e-4f);
-    // Segments of at most 2 degrees: no facets show, however large the ring is drawn.
-    for (size_t k = 1; k < ring.positions.size(); ++k)
-        EXPECT_LE(Vector3::Distance(ring.positions[k - 1], ring.positions[k]), R * 2.0f * Mathf::PI / 180 + 1e-4f) << k;
+    // Point k lies at the angle 2 pi k / 39.
+    for (size_t k = 0; k < ring.positions.size(); ++k) {
+        const float a = 2 * Mathf::PI * static_cast<float>(k) / 39;
+        EXPECT_NEAR(ring.positions[k].x, std::cos(a) * R, 1e-4f) << k;
+        EXPECT_NEAR(ring.positions[k].z, std::sin(a) * R, 1e-4f) << k;
+    }
     EXPECT_NEAR(Vector3::Distance(ring.positions.front(), ring.positions.back()), 0, 1e-4f) << "the ring closes";
     RunSeconds(1.1f);
     EXPECT_NEAR(range.viewRange->localScale.x, R / 4, 1e-4f);
