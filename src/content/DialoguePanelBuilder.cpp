@@ -89,6 +89,6 @@ DialoguePanel& BuildDialoguePanel(GameObject& canvas)
     DialoguePanel& dialogues = panel.AddComponent<DialoguePanel>();
     dialogues.commanderDialogueContainer = &commanderBubble;
     dialogues.assistantDialogueContainer = &assistantBubble;
-    dialogues.tapCatcher = &catcher.gameObject();
+    dialogues.tapCatcher = &catcher.gameObject().AddComponent<DialogueTapCatcher>();
     return dialogues;
 }

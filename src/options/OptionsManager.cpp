@@ -6,6 +6,7 @@
 #include "options/LanguageManager.h"
 #include "options/OptionPanel.h"
 #include "options/TextLoader.h"
+#include "panels/DialoguePanel.h"
 #include "panels/EmptyDataPanel.h"
 #include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
@@ -186,6 +187,8 @@ void OptionsManager::LanguageButtonClick(int _languageIndex)
     UpdateToggles();
     LanguageManager::GetLanguage();
     TextLoader::RefreshAll(scene());
+    if (DialoguePanel::instance)
+        DialoguePanel::instance->RelabelLine();
     for (ContainerBase* node : scene().FindObjectsOfType<ContainerBase>(true))
         node->LoadData();
     if (GameSpeedManager::instance)

@@ -11,9 +11,11 @@
 #include "engine/core/Scene.h"
 #include "engine/timing/Sequence.h"
 #include "engine/text/Text.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/timing/Tweens.h"
 
+#include <algorithm>
 #include <utility>
 
 void DialoguePanel::Awake()
@@ -34,7 +36,8 @@ void DialoguePanel::OnDestroy()
 
 void DialoguePanel::Update()
 {
-    const bool pressed = Input::GetMouseButtonDown(0) && !pressBeforeStart;
+    DialogueTapCatcher* catcher = tapCatcher.get();
+    const bool pressed = catcher && catcher->TakePress() && !pressBeforeStart;
     pressBeforeStart = false;
     if (thisDialogueState != DialogueState::talking || !pressed)
         return;
@@ -158,8 +161,26 @@ void DialoguePanel::ContainerShowContent(GameObject& container, const std::strin
     Text* text = container.GetComponentInChildren<Text>(true);
     if (!text)
         return;
+    lineText = text;
+    lineContent = content;
+    lineShownAt = Time::unscaledTime();
+    TypeLine(0);
+}
+
+void DialoguePanel::RelabelLine()
+{
+    const double typed = (Time::unscaledTime() - lineShownAt) / typewriterSeconds;
+    TypeLine(static_cast<float>(std::clamp(typed, 0.0, 1.0)));
+}
+
+void DialoguePanel::TypeLine(float typedShare)
+{
+    Text* text = lineText.get();
+    if (!text)
+        return;
     Tweens::Kill(text->gameObject());
-    Tweens::Typewriter(*text, DialogueText::Resolve(content), typewriterSeconds).SetUpdate(true);
+    Tweens::Typewriter(*text, DialogueText::Resolve(lineContent), typewriterSeconds * (1 - typedShare), typedShare)
+        .SetUpdate(true);
 }
 
 void DialoguePanel::SetThemeEndAction(const std::string& theme, std::function<void()> action)
@@ -187,8 +208,8 @@ void DialoguePanel::EndAtOnce()
 
 void DialoguePanel::SetTapCatcher(bool on)
 {
-    if (GameObject* catcher = tapCatcher.get())
-        catcher->SetActive(on);
+    if (DialogueTapCatcher* catcher = tapCatcher.get())
+        catcher->gameObject().SetActive(on);
 }
 
 std::string DialoguePanel::HideKey(const GameObject& container)

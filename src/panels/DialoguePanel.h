@@ -2,6 +2,7 @@
 
 #include "panels/Dialogue.h"
 #include "panels/DialogueState.h"
+#include "panels/DialogueTapCatcher.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -13,14 +14,17 @@
 #include <vector>
 
 class Sequence;
+class Text;
 
 // Plays the conversations between the commander and the assistant at the game's key moments.
 // A theme ("gameOpen", "safeBack", "relic", "lose", "gameEnd") plays one of its authored groups,
-// line by line in the speakers' bubbles; every press anywhere shows the next line, and the press
-// after the last one ends the theme and runs the theme's end action.
+// line by line in the speakers' bubbles; every press on the dialogue shows the next line, and the
+// press after the last one ends the theme and runs the theme's end action.
 //
 // While a dialogue talks, a full-screen tap catcher lies over the interface, so the press that
-// advances it never reaches a button or the world underneath.
+// advances it never reaches a button or the world underneath. Only a press that reaches the
+// catcher counts: one on a panel drawn over the dialogue (the options, a confirmation) belongs
+// to that panel.
 class DialoguePanel : public ComponentOf<DialoguePanel> {
 public:
     static inline DialoguePanel* instance = nullptr;
@@ -31,8 +35,8 @@ public:
     // The two speech bubbles; the first text inside each shows the line.
     Handle<GameObject> assistantDialogueContainer;
     Handle<GameObject> commanderDialogueContainer;
-    // Takes every press while a dialogue talks; hidden otherwise.
-    Handle<GameObject> tapCatcher;
+    // Takes every press on the dialogue while it talks; hidden otherwise.
+    Handle<DialogueTapCatcher> tapCatcher;
 
     DialogueState thisDialogueState = DialogueState::empty;
     std::vector<dialogue> currentDialogues;
@@ -43,7 +47,7 @@ public:
     // Registers and shrinks both bubbles to nothing.
     void Awake() override;
     void OnDestroy() override;
-    // Advances the dialogue on a press of the primary pointer button.
+    // Advances the dialogue on a press of the primary pointer button that reached its catcher.
     void Update() override;
 
     // Plays the theme now; a dialogue still talking is replaced. A theme without groups, or a
@@ -65,6 +69,8 @@ public:
     void HideContainer(GameObject& container);
     // Types the content into the bubble's first text over 1 s of real time.
     void ContainerShowContent(GameObject& container, const std::string& content);
+    // Puts the line last shown into the current language at once, as far typed as it was.
+    void RelabelLine();
 
     // What the end of `theme` sets off (the part that owns the next step registers it). The end
     // of "relic" runs its action only away from space.
@@ -78,9 +84,15 @@ private:
     // Ends a theme that has nothing to show.
     void EndAtOnce();
     void SetTapCatcher(bool on);
+    // Types the line last shown in the current language, from `typedShare` of it on.
+    void TypeLine(float typedShare);
     static std::string HideKey(const GameObject& container);
 
     std::unordered_map<std::string, std::function<void()>> themeEndActions;
     // A press already down when a theme starts came before its first line was there to read.
     bool pressBeforeStart = false;
+    // The line last shown: where, what, and since when (real time).
+    Handle<Text> lineText;
+    std::string lineContent;
+    double lineShownAt = 0;
 };

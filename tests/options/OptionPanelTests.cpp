@@ -25,22 +25,6 @@ class OptionPanelTest : public PanelSceneFixture {
 protected:
     static OptionPanel& Panel() { return *OptionPanel::instance; }
     static OptionsManager& Options() { return *FindObjectOfType<OptionsManager>(true); }
-    GameObject& Named(const std::string& name)
-    {
-        for (auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
-            if (rect->gameObject().name == name)
-                return rect->gameObject();
-        ADD_FAILURE() << name;
-        return Panel().gameObject();
-    }
-    void Open()
-    {
-        Input::PressKey(KeyCode::Escape);
-        Frame();
-        Input::ReleaseKey(KeyCode::Escape);
-        Frame();
-        ASSERT_TRUE(Panel().isShown());
-    }
     // A press on a slider at `fraction` of its length.
     void Slide(const Slider& slider, float fraction)
     {
@@ -60,7 +44,7 @@ TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButt
 {
     Load();
     EXPECT_FALSE(Panel().isShown()) << "closed at the start";
-    Open();
+    OpenOptions();
     Input::PressKey(KeyCode::Escape);
     Frame();
     EXPECT_TRUE(Panel().isShown()) << "Escape never closes it";
@@ -85,7 +69,7 @@ TEST_F(OptionPanelTest, TheWidgetsOnTheTreesSideStepAsideWhileTheUpgradeTreeIsOp
     EXPECT_EQ(bars.transform().localScale.x, 0);
     Press(where);
     EXPECT_FALSE(Panel().isShown());
-    Open();
+    OpenOptions();
     Press(CentreOf(Named("OptionsCloseButton")));
 
     UpdateManager::instance->HidePanel();
@@ -101,7 +85,7 @@ TEST_F(OptionPanelTest, WhileClosedThePanelTakesNoPress)
 {
     Load();
     // The music switch's place on screen, measured while the panel is open.
-    Open();
+    OpenOptions();
     const Vector2 where = CentreOf(Options().bgmOnToggle->gameObject());
     Press(CentreOf(Named("OptionsCloseButton")));
     ASSERT_FALSE(Panel().isShown());
@@ -127,7 +111,7 @@ TEST_F(OptionPanelTest, EachSwitchFlipsItsOptionAndSavesItAtOnce)
         {"camera shake", &OptionsManager::camShakeOnToggle, &OptionsManager::camShakeOn, &OptionsData::camShakeOn},
     };
     Load();
-    Open();
+    OpenOptions();
     for (const SwitchCase& c : cases) {
         SCOPED_TRACE(c.what);
         Toggle& toggle = *(Options().*c.toggle);
@@ -146,7 +130,7 @@ TEST_F(OptionPanelTest, TheVolumeSliderSetsTheMixersEffectLevelInDecibels)
 {
     Load();
     EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), -5) << "the default volume at the first activation";
-    Open();
+    OpenOptions();
     const struct {
         float fraction;
         float volume;
@@ -163,7 +147,7 @@ TEST_F(OptionPanelTest, TheVolumeSliderSetsTheMixersEffectLevelInDecibels)
 TEST_F(OptionPanelTest, TheViewRangeSliderStaysInItsRangeAndReframesTheCamera)
 {
     Load();
-    Open();
+    OpenOptions();
     Slide(*Options().viewRangeValueSlider, 0.01f);
     EXPECT_NEAR(OptionsManager::viewRangeValue, OptionsManager::minViewRangeValue, 0.02f);
     Frames(2);
@@ -181,7 +165,7 @@ TEST_F(OptionPanelTest, TheViewRangeSliderStaysInItsRangeAndReframesTheCamera)
 TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKeptAcrossARestart)
 {
     Load();
-    Open();
+    OpenOptions();
     Text& title = *Named("OptionsTitle").GetComponent<Text>();
     ASSERT_EQ(title.text, "设置");
     Input::MovePointer(CentreOf(Named("LanguageButton0")));
@@ -206,7 +190,7 @@ TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKept
 TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)
 {
     Load();
-    Open();
+    OpenOptions();
     Press(CentreOf(Options().camShakeOnToggle->gameObject()));
     Slide(*Options().audioVolumeValueSlider, 0.25f);
     const float volume = OptionsManager::audioVolumeValue;
@@ -223,7 +207,7 @@ TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)
 TEST_F(OptionPanelTest, EraseAsksFirstThenResetsTheOptionsToTheDefaultsIncludingTheLanguage)
 {
     Load();
-    Open();
+    OpenOptions();
     Options().LanguageButtonClick(2);
     Press(CentreOf(Options().effectOnToggle->gameObject()));
     ASSERT_FALSE(OptionsManager::effectOn);
@@ -243,7 +227,7 @@ TEST_F(OptionPanelTest, EraseAsksFirstThenResetsTheOptionsToTheDefaultsIncluding
 TEST_F(OptionPanelTest, TheQuitButtonQuits)
 {
     Load();
-    Open();
+    OpenOptions();
     Application::ClearQuit();
     Press(CentreOf(Named("OptionsQuitButton")));
     EXPECT_TRUE(Application::IsQuitRequested());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "../content/LandingFixture.h"
+#include "options/OptionPanel.h"
 #include "panels/DialoguePanel.h"
 #include "panels/SettleMentPanel.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UiEvents.h"
@@ -42,6 +44,25 @@ protected:
         return at.ToScreen((at.localMin + at.localMax) * 0.5f);
     }
     static Vector2 ScreenMiddle() { return {Screen::width() / 2.0f, Screen::height() / 2.0f}; }
+
+    // The interface element of that name, hidden ones included.
+    GameObject& Named(const std::string& name)
+    {
+        for (auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
+            if (rect->gameObject().name == name)
+                return rect->gameObject();
+        ADD_FAILURE() << name;
+        return Dialogues().gameObject();
+    }
+    // Escape opens the options panel.
+    void OpenOptions()
+    {
+        Input::PressKey(KeyCode::Escape);
+        Frame();
+        Input::ReleaseKey(KeyCode::Escape);
+        Frame();
+        ASSERT_TRUE(OptionPanel::instance->isShown());
+    }
 
     static DialoguePanel& Dialogues() { return *DialoguePanel::instance; }
     static GameObject& Commander() { return *Dialogues().commanderDialogueContainer; }

@@ -9,6 +9,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickArea2D.h"
+#include "engine/ui/UiEvents.h"
+#include "engine/core/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "space/DiamondInSpace.h"
 #include "space/LunchButton.h"
@@ -26,16 +28,24 @@ protected:
         HistoryManager::ResetData();
         Load();
     }
-    // Presses through the dialogue now talking.
+    // Presses through the dialogue now talking, in the middle of the screen.
     void ReadThrough()
     {
+        Input::MovePointer({Screen::width() / 2.0f, Screen::height() / 2.0f});
         for (int i = 0; i < 50 && DialoguePanel::instance->thisDialogueState == DialogueState::talking; ++i) {
             Input::PressButton(0);
-            runtime->Frame(frame);
+            PointerFrame();
             Input::ReleaseButton(0);
-            runtime->Frame(frame);
+            PointerFrame();
         }
         ASSERT_NE(DialoguePanel::instance->thisDialogueState, DialogueState::talking);
+    }
+    // A frame with the pointer routed to the interface first, as the platform layer runs it.
+    void PointerFrame()
+    {
+        UiEvents::Process(runtime->scene());
+        runtime->Frame(frame);
+        Input::NextFrame();
     }
 };
 

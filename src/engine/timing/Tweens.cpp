@@ -287,22 +287,29 @@ TweenRef Tweens::Volume(AudioSource& target, float volume, float duration)
                  [source, from = target.volume, volume](float e) { source->volume = Blend(from, volume, e); });
 }
 
-TweenRef Tweens::Typewriter(Text& target, std::string full, float duration)
+TweenRef Tweens::Typewriter(Text& target, std::string full, float duration, float shownShare)
 {
     Text* text = &target;
-    target.text.clear();
-    int total = VisibleLength(full);
-    TweenRef ref = Start(target.gameObject(), duration, [text, full = std::move(full), total, shown = 0](float e) mutable {
-        if (e >= 1.0f) {
-            text->text = full;
-            return;
-        }
-        int count = std::clamp(static_cast<int>(std::floor(e * total)), 0, total);
-        if (count != shown) {
-            shown = count;
-            text->text = RevealRichText(full, count);
-        }
-    });
+    const float from = std::isnan(shownShare) ? 0.0f : std::clamp(shownShare, 0.0f, 1.0f);
+    const int total = VisibleLength(full);
+    const auto reveal = [total](float share) { return std::clamp(static_cast<int>(std::floor(share * total)), 0, total); };
+    const int first = reveal(from);
+    if (from >= 1.0f)
+        target.text = full;
+    else
+        target.text = first > 0 ? RevealRichText(full, first) : "";
+    TweenRef ref = Start(target.gameObject(), duration,
+                         [text, full = std::move(full), from, reveal, shown = first](float e) mutable {
+                             if (e >= 1.0f) {
+                                 text->text = full;
+                                 return;
+                             }
+                             const int count = reveal(from + (1 - from) * e);
+                             if (count != shown) {
+                                 shown = count;
+                                 text->text = RevealRichText(full, count);
+                             }
+                         });
     return ref.SetEase(Ease::Linear);
 }
 

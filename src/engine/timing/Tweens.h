@@ -61,8 +61,9 @@ public:
     static TweenRef Volume(AudioSource& target, float volume, float duration);
     // Empties the text, then reveals `full` character by character (UTF-8 characters count one
     // each); rich-text tags are never cut: every partial text has balanced tags. Linear easing
-    // unless set otherwise.
-    static TweenRef Typewriter(Text& target, std::string full, float duration);
+    // unless set otherwise. With a `shownShare` (0 to 1) that part of the characters is shown at
+    // once and the rest is revealed over `duration`.
+    static TweenRef Typewriter(Text& target, std::string full, float duration, float shownShare = 0);
     // Calls `setter` with values from `from` to `to`; `owner`'s object is the target.
     static TweenRef Value(Component& owner, float from, float to, float duration, std::function<void(float)> setter);
 

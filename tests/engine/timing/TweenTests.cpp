@@ -470,4 +470,30 @@ TEST_F(TweenTest, TypewriterShowsAGrowingBalancedTextAndEndsOnTheFullText)
     EXPECT_EQ(bubble.text, full);
 }
 
+TEST_F(TweenTest, ATypewriterWithAShownShareStartsThereAndRevealsTheRestOverItsDuration)
+{
+    struct Case {
+        float share;
+        int shownAtOnce; // of the ten characters
+        int shownLater;  // after 64 % of the duration
+    };
+    const Case cases[] = {{0, 0, 6},  {0.25f, 2, 7}, {0.5f, 5, 8},           {1, 10, 10},
+                          {-3, 0, 6}, {7, 10, 10},   {std::nanf(""), 0, 6}};
+    const std::string full = "<b>abcde</b>fghij";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.share);
+        Text& bubble = Make("bubble").AddComponent<Text>();
+        bubble.text = "old text";
+        Tweens::Typewriter(bubble, full, 0.5f, c.share).SetUpdate(true);
+        EXPECT_EQ(bubble.text, c.shownAtOnce == 10 ? full : Tweens::RevealRichText(full, c.shownAtOnce));
+        if (c.shownAtOnce == 0) {
+            EXPECT_EQ(bubble.text, "");
+        }
+        runtime.RunFrames(16, frame);
+        EXPECT_EQ(Tweens::VisibleLength(bubble.text), c.shownLater);
+        runtime.RunFrames(10, frame);
+        EXPECT_EQ(bubble.text, full);
+    }
+}
+
 }
