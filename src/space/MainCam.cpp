@@ -39,13 +39,13 @@ float ScreenAspect()
 
 } // namespace
 
-float MainCam::plantCamSize()
+float MainCam::plantCamSize() const
 {
     const float range = DataManager::gunRangeValueCurrent();
     return (Application::platformIsAndroid() ? range - androidRangeCut : range) * ViewRange();
 }
 
-float MainCam::motherShipCamSize()
+float MainCam::motherShipCamSize() const
 {
     return (Application::platformIsAndroid() ? androidMotherShipSize : referenceSize) * ViewRange();
 }
@@ -56,17 +56,17 @@ float MainCam::FitToScreenWidth(float size, float halfWidth)
     return aspect < referenceAspect ? std::max(size, halfWidth / aspect) : size;
 }
 
-float MainCam::battleFieldViewSize()
+float MainCam::battleFieldViewSize() const
 {
     return FitToScreenWidth(plantCamSize(), (DataManager::gunRangeValueCurrent() + spawnMargin) * ViewRange());
 }
 
-float MainCam::motherShipViewSize()
+float MainCam::motherShipViewSize() const
 {
     return FitToScreenWidth(motherShipCamSize(), motherShipHalfWidth * ViewRange());
 }
 
-float MainCam::ViewSize(Framing shown)
+float MainCam::ViewSize(Framing shown) const
 {
     return shown == Framing::battleField ? battleFieldViewSize() : motherShipViewSize();
 }

@@ -49,14 +49,14 @@ public:
 
     // Orthographic half-heights from the gun's range and the view-range option, as authored
     // for a wide screen.
-    static float plantCamSize();
-    static float motherShipCamSize();
+    float plantCamSize() const;
+    float motherShipCamSize() const;
     // The sizes actually shown on the current screen. On screens at least as wide as the 16:9
     // reference they are the ones above; a narrower screen gets at least `halfWidth` world
     // units on each side of the centre.
     static float FitToScreenWidth(float size, float halfWidth);
-    static float battleFieldViewSize();
-    static float motherShipViewSize();
+    float battleFieldViewSize() const;
+    float motherShipViewSize() const;
 
     // Registers and moves up to the mother ship's height.
     void Awake() override;
@@ -85,7 +85,7 @@ public:
 private:
     enum class Framing { battleField, motherShip };
     void Frame(Framing framing, bool animate);
-    static float ViewSize(Framing framing);
+    float ViewSize(Framing framing) const;
     static float TreeShare();
     void ScaleTreeRoot(float size);
     Camera* camera() const;

@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -61,6 +62,10 @@ protected:
     Runtime runtime{5};
 };
 
+// The sizes are the camera's own, asked of the camera.
+static_assert(std::is_member_function_pointer_v<decltype(&MainCam::plantCamSize)>);
+static_assert(std::is_member_function_pointer_v<decltype(&MainCam::motherShipCamSize)>);
+
 struct SizeCase {
     std::string name;
     bool android;
@@ -80,8 +85,8 @@ TEST_F(MainCamTest, SizesOfEachViewOnBothPlatformsAndTheTreeRootFollowsThem)
         SCOPED_TRACE(c.name);
         Application::SetPlatformIsAndroid(c.android);
         OptionsManager::viewRangeValue = 1.2f;
-        EXPECT_NEAR(MainCam::plantCamSize(), c.battleField, 1e-4f);
-        EXPECT_NEAR(MainCam::motherShipCamSize(), c.motherShip, 1e-4f);
+        EXPECT_NEAR(cam().plantCamSize(), c.battleField, 1e-4f);
+        EXPECT_NEAR(cam().motherShipCamSize(), c.motherShip, 1e-4f);
 
         cam().ShowBattleField();
         EXPECT_NEAR(treeScale(), c.battleField / MainCam::referenceSize, 1e-4f) << "the root scales at once";
@@ -114,7 +119,7 @@ TEST_F(MainCamTest, AnUprightPhoneScreenShowsTheWholeCircleMonstersComeFrom)
             EXPECT_GT(screen.x, 0) << side;
             EXPECT_LT(screen.x, Screen::width()) << side;
         }
-        EXPECT_GE(camera().orthographicSize, MainCam::plantCamSize());
+        EXPECT_GE(camera().orthographicSize, cam().plantCamSize());
     }
 }
 
@@ -123,7 +128,7 @@ TEST_F(MainCamTest, OnAnUprightScreenTheTreeLeavesTheTopCornersFree)
     Screen::SetSize(720, 1280);
     runtime.Frame(1.0f / 60);
     cam().TurnToShowMotherShipSize();
-    EXPECT_NEAR(treeScale(), MainCam::motherShipViewSize() / MainCam::referenceSize * MainCam::narrowTreeShare, 1e-4f);
+    EXPECT_NEAR(treeScale(), cam().motherShipViewSize() / MainCam::referenceSize * MainCam::narrowTreeShare, 1e-4f);
     cam().UpdateManagerRootBackToNormalScale();
     EXPECT_NEAR(treeScale(), MainCam::narrowTreeShare, 1e-4f);
     Screen::SetSize(1280, 720);
@@ -135,11 +140,11 @@ TEST_F(MainCamTest, TurningAWideWindowUprightReframesTheSameView)
 {
     cam().TurnToBattleFieldViewFast();
     runtime.Frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(camera().orthographicSize, MainCam::plantCamSize());
+    EXPECT_FLOAT_EQ(camera().orthographicSize, cam().plantCamSize());
     Screen::SetSize(720, 1280);
     runtime.Frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(camera().orthographicSize, MainCam::battleFieldViewSize());
-    EXPECT_GT(camera().orthographicSize, MainCam::plantCamSize());
+    EXPECT_FLOAT_EQ(camera().orthographicSize, cam().battleFieldViewSize());
+    EXPECT_GT(camera().orthographicSize, cam().plantCamSize());
 }
 
 TEST_F(MainCamTest, ViewRangeChangeFramesTheBattlefieldOnlyDuringALanding)
