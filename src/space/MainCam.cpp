@@ -74,6 +74,7 @@ float MainCam::ViewSize(Framing shown) const
 void MainCam::Awake()
 {
     instance = this;
+    restRotation = transform().localRotation;
     transform().localPosition = {0, motherShipHeight, transform().position().z};
     if (Camera* cam = camera())
         cam->orthographicSize = motherShipViewSize();
@@ -209,7 +210,8 @@ void MainCam::CamShake()
 {
     if (!OptionsManager::camShakeOn)
         return;
-    Tweens::ShakeRotation(transform(), shakeSeconds, Vector3::one() * shakeDegrees, shakeVibrato, shakeRandomness, true);
+    Tweens::ShakeRotation(transform(), restRotation, shakeSeconds, Vector3::one() * shakeDegrees, shakeVibrato,
+                          shakeRandomness, true);
 }
 
 void MainCam::ChangeViewRange()

@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/timing/Tween.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -58,7 +59,8 @@ public:
     float battleFieldViewSize() const;
     float motherShipViewSize() const;
 
-    // Registers and moves up to the mother ship's height.
+    // Registers, keeps its authored rotation as the rest of every shake and moves up to the
+    // mother ship's height.
     void Awake() override;
     void OnDestroy() override;
     // Trails the child ship while following it.
@@ -77,7 +79,7 @@ public:
     void SkipToMotherShipPos();
     void EndFellowChildShipInSpace();
     void SkipLandingAnimationEndFellowChildShip();
-    // A short rotation shake, only while the camera-shake option is on.
+    // A short rotation shake about the rest rotation, only while the camera-shake option is on.
     void CamShake();
     // The view-range option changed: frames the battlefield during a landing, else the mother ship.
     void ChangeViewRange();
@@ -95,4 +97,6 @@ private:
     // The tree's scale follows the framing (false after the arrival home set it to normal).
     bool treeFollowsSize = true;
     float framedAspect = 0;
+    // The rotation every shake swings about and comes back to.
+    Quaternion restRotation;
 };

@@ -183,6 +183,19 @@ TEST_F(MainCamTest, HitShakesOnlyWithTheOptionOnAndEndsWhereItStarted)
     EXPECT_LT(Quaternion::Angle(cam().transform().localRotation, start), 1e-3f);
 }
 
+TEST_F(MainCamTest, HitsInQuickSuccessionShakeAboutTheRestAndLeaveTheCameraExactlyOnIt)
+{
+    const Quaternion rest = cam().transform().localRotation;
+    // A hit every 2 frames: each shake starts while the one before still swings the camera.
+    for (int i = 0; i < 200; ++i) {
+        cam().CamShake();
+        runtime.RunFrames(2, 1.0f / 60);
+        ASSERT_LT(Quaternion::Angle(cam().transform().localRotation, rest), 0.5f) << "hit " << i;
+    }
+    Seconds(0.2f);
+    EXPECT_EQ(cam().transform().localRotation, rest);
+}
+
 TEST_F(MainCamTest, FollowsTheShipFromAboveAndJumpsWhenAFlightIsSkipped)
 {
     EXPECT_FLOAT_EQ(cam().transform().position().y, 40) << "created at the mother ship's height";
