@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
+#include "space/ChildShip.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -95,9 +96,9 @@ Camera* MainCam::camera() const
 
 void MainCam::FixedUpdate()
 {
-    if (thisCamState != CamState::FellowChildShip || !childShip)
+    if (thisCamState != CamState::FellowChildShip || !ChildShip::instance)
         return;
-    const Vector3 target = childShip->position() + offset;
+    const Vector3 target = ChildShip::instance->transform().position() + offset;
     transform().SetPosition(Vector3::Lerp(transform().position(), target, followShare));
 }
 
@@ -176,7 +177,8 @@ void MainCam::TurnToBattleFieldViewFast()
 void MainCam::BeginFellowChildShip()
 {
     thisCamState = CamState::FellowChildShip;
-    const float shipZ = childShip ? childShip->position().z : 0.0f;
+    const ChildShip* ship = ChildShip::instance;
+    const float shipZ = ship ? ship->transform().position().z : 0.0f;
     offset = {0, followHeight, transform().position().z - shipZ};
 }
 

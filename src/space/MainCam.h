@@ -42,11 +42,10 @@ public:
     static constexpr float followShare = 0.02f;
 
     CamState thisCamState = CamState::Normal;
+    // The camera's place relative to the child ship while following it.
     Vector3 offset;
     // The upgrade tree's display root, scaled with the camera size.
     Handle<Transform> updateManagerRoot;
-    // The ship that the camera follows on its flights.
-    Handle<Transform> childShip;
 
     // Orthographic half-heights from the gun's range and the view-range option, as authored
     // for a wide screen.
@@ -73,6 +72,7 @@ public:
     void TurnToShowMotherShipSize();
     void UpdateManagerRootBackToNormalScale();
     void TurnToBattleFieldViewFast();
+    // Follows the scene's child ship from above, at the depth the camera has now.
     void BeginFellowChildShip();
     void EndFellowShipInPlantAndMoveToTargetPos();
     void SkipToPlantPos();

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
+#include "space/ChildShip.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -33,7 +34,8 @@ protected:
             scene.CreateObject("GameManager").AddComponent<GameManager>().thisGameState = GameState::inSpace;
             GameObject& tree = scene.CreateObject("UpdateManagerRoot");
             GameObject& ship = scene.CreateObject("ChildShip");
-            ship.transform().localPosition = {0, 38, 0};
+            ship.transform().localPosition = {0, 38, shipZ};
+            ship.AddComponent<ChildShip>();
             GameObject& object = scene.CreateObject("MainCam");
             object.transform().localPosition = MainCam::plantPos;
             object.transform().localRotation =
@@ -41,7 +43,6 @@ protected:
             object.AddComponent<Camera>();
             MainCam& cam = object.AddComponent<MainCam>();
             cam.updateManagerRoot = &tree.transform();
-            cam.childShip = &ship.transform();
         });
         runtime.LoadScene("Cam");
     }
@@ -59,6 +60,8 @@ protected:
     float treeScale() { return cam().updateManagerRoot->localScale.x; }
     void Seconds(float seconds) { runtime.RunFrames(static_cast<int>(std::ceil(seconds * 60)) + 1, 1.0f / 60); }
 
+    // The ship flies a little off the camera's plane, so the offset has a depth to measure.
+    static constexpr float shipZ = 1.5f;
     Runtime runtime{5};
 };
 
@@ -202,9 +205,9 @@ TEST_F(MainCamTest, FollowsTheShipFromAboveAndJumpsWhenAFlightIsSkipped)
     cam().BeginFellowChildShip();
     EXPECT_EQ(cam().thisCamState, CamState::FellowChildShip);
     EXPECT_FLOAT_EQ(cam().offset.y, 9);
-    EXPECT_FLOAT_EQ(cam().offset.z, MainCam::plantPos.z);
-    Transform& ship = *cam().childShip;
-    ship.SetPosition({2, 10, 0});
+    EXPECT_FLOAT_EQ(cam().offset.z, MainCam::plantPos.z - shipZ) << "the depth measured from the ship";
+    Transform& ship = ChildShip::instance->transform();
+    ship.SetPosition({2, 10, shipZ});
     const Vector3 target = ship.position() + cam().offset;
     const float before = Vector3::Distance(cam().transform().position(), target);
     runtime.Frame(Time::fixedDeltaTime());
@@ -214,6 +217,18 @@ TEST_F(MainCamTest, FollowsTheShipFromAboveAndJumpsWhenAFlightIsSkipped)
     EXPECT_EQ(cam().transform().position(), MainCam::motherShipPos);
     cam().SkipToPlantPos();
     EXPECT_EQ(cam().transform().position(), MainCam::plantPos);
+}
+
+TEST_F(MainCamTest, WithoutAChildShipFollowingLeavesTheCameraWhereItIs)
+{
+    Destroy(ChildShip::instance->gameObject());
+    runtime.Frame(1.0f / 60);
+    ASSERT_EQ(ChildShip::instance, nullptr);
+    cam().BeginFellowChildShip();
+    const Vector3 before = cam().transform().position();
+    runtime.RunFrames(10, 1.0f / 60);
+    EXPECT_EQ(cam().thisCamState, CamState::FellowChildShip);
+    EXPECT_EQ(cam().transform().position(), before);
 }
 
 } // namespace
