@@ -320,8 +320,6 @@ void ChildShip::FollowWithCamera()
 {
     if (SpaceRoot::instance)
         SpaceRoot::instance->StopCameraGlide();
-    if (MainCam* cam = MainCam::instance) {
-        cam->childShip = &transform();
+    if (MainCam* cam = MainCam::instance)
         cam->BeginFellowChildShip();
-    }
 }

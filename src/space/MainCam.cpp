@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
+#include "space/ChildShip.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -39,13 +40,13 @@ float ScreenAspect()
 
 } // namespace
 
-float MainCam::plantCamSize()
+float MainCam::plantCamSize() const
 {
     const float range = DataManager::gunRangeValueCurrent();
     return (Application::platformIsAndroid() ? range - androidRangeCut : range) * ViewRange();
 }
 
-float MainCam::motherShipCamSize()
+float MainCam::motherShipCamSize() const
 {
     return (Application::platformIsAndroid() ? androidMotherShipSize : referenceSize) * ViewRange();
 }
@@ -56,17 +57,17 @@ float MainCam::FitToScreenWidth(float size, float halfWidth)
     return aspect < referenceAspect ? std::max(size, halfWidth / aspect) : size;
 }
 
-float MainCam::battleFieldViewSize()
+float MainCam::battleFieldViewSize() const
 {
     return FitToScreenWidth(plantCamSize(), (DataManager::gunRangeValueCurrent() + spawnMargin) * ViewRange());
 }
 
-float MainCam::motherShipViewSize()
+float MainCam::motherShipViewSize() const
 {
     return FitToScreenWidth(motherShipCamSize(), motherShipHalfWidth * ViewRange());
 }
 
-float MainCam::ViewSize(Framing shown)
+float MainCam::ViewSize(Framing shown) const
 {
     return shown == Framing::battleField ? battleFieldViewSize() : motherShipViewSize();
 }
@@ -74,6 +75,7 @@ float MainCam::ViewSize(Framing shown)
 void MainCam::Awake()
 {
     instance = this;
+    restRotation = transform().localRotation;
     transform().localPosition = {0, motherShipHeight, transform().position().z};
     if (Camera* cam = camera())
         cam->orthographicSize = motherShipViewSize();
@@ -94,9 +96,9 @@ Camera* MainCam::camera() const
 
 void MainCam::FixedUpdate()
 {
-    if (thisCamState != CamState::FellowChildShip || !childShip)
+    if (thisCamState != CamState::FellowChildShip || !ChildShip::instance)
         return;
-    const Vector3 target = childShip->position() + offset;
+    const Vector3 target = ChildShip::instance->transform().position() + offset;
     transform().SetPosition(Vector3::Lerp(transform().position(), target, followShare));
 }
 
@@ -175,7 +177,8 @@ void MainCam::TurnToBattleFieldViewFast()
 void MainCam::BeginFellowChildShip()
 {
     thisCamState = CamState::FellowChildShip;
-    const float shipZ = childShip ? childShip->position().z : 0.0f;
+    const ChildShip* ship = ChildShip::instance;
+    const float shipZ = ship ? ship->transform().position().z : 0.0f;
     offset = {0, followHeight, transform().position().z - shipZ};
 }
 
@@ -209,7 +212,8 @@ void MainCam::CamShake()
 {
     if (!OptionsManager::camShakeOn)
         return;
-    Tweens::ShakeRotation(transform(), shakeSeconds, Vector3::one() * shakeDegrees, shakeVibrato, shakeRandomness, true);
+    Tweens::ShakeRotation(transform(), restRotation, shakeSeconds, Vector3::one() * shakeDegrees, shakeVibrato,
+                          shakeRandomness, true);
 }
 
 void MainCam::ChangeViewRange()

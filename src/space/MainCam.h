@@ -4,6 +4,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 #include "engine/timing/Tween.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 #include <cstdint>
@@ -41,24 +42,24 @@ public:
     static constexpr float followShare = 0.02f;
 
     CamState thisCamState = CamState::Normal;
+    // The camera's place relative to the child ship while following it.
     Vector3 offset;
     // The upgrade tree's display root, scaled with the camera size.
     Handle<Transform> updateManagerRoot;
-    // The ship that the camera follows on its flights.
-    Handle<Transform> childShip;
 
     // Orthographic half-heights from the gun's range and the view-range option, as authored
     // for a wide screen.
-    static float plantCamSize();
-    static float motherShipCamSize();
+    float plantCamSize() const;
+    float motherShipCamSize() const;
     // The sizes actually shown on the current screen. On screens at least as wide as the 16:9
     // reference they are the ones above; a narrower screen gets at least `halfWidth` world
     // units on each side of the centre.
     static float FitToScreenWidth(float size, float halfWidth);
-    static float battleFieldViewSize();
-    static float motherShipViewSize();
+    float battleFieldViewSize() const;
+    float motherShipViewSize() const;
 
-    // Registers and moves up to the mother ship's height.
+    // Registers, keeps its authored rotation as the rest of every shake and moves up to the
+    // mother ship's height.
     void Awake() override;
     void OnDestroy() override;
     // Trails the child ship while following it.
@@ -71,13 +72,14 @@ public:
     void TurnToShowMotherShipSize();
     void UpdateManagerRootBackToNormalScale();
     void TurnToBattleFieldViewFast();
+    // Follows the scene's child ship from above, at the depth the camera has now.
     void BeginFellowChildShip();
     void EndFellowShipInPlantAndMoveToTargetPos();
     void SkipToPlantPos();
     void SkipToMotherShipPos();
     void EndFellowChildShipInSpace();
     void SkipLandingAnimationEndFellowChildShip();
-    // A short rotation shake, only while the camera-shake option is on.
+    // A short rotation shake about the rest rotation, only while the camera-shake option is on.
     void CamShake();
     // The view-range option changed: frames the battlefield during a landing, else the mother ship.
     void ChangeViewRange();
@@ -85,7 +87,7 @@ public:
 private:
     enum class Framing { battleField, motherShip };
     void Frame(Framing framing, bool animate);
-    static float ViewSize(Framing framing);
+    float ViewSize(Framing framing) const;
     static float TreeShare();
     void ScaleTreeRoot(float size);
     Camera* camera() const;
@@ -95,4 +97,6 @@ private:
     // The tree's scale follows the framing (false after the arrival home set it to normal).
     bool treeFollowsSize = true;
     float framedAspect = 0;
+    // The rotation every shake swings about and comes back to.
+    Quaternion restRotation;
 };

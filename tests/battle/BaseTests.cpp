@@ -2,7 +2,10 @@
 #include "../content/LandingFixture.h"
 #include "economy/CoinsManager.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/math/Mathf.h"
+#include "space/MainCam.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -148,6 +151,32 @@ TEST_F(BaseTest, AfterADefeatTheResetBaseLandsAgainWithFullLifeAndWorkingGuns)
     Monster& brute = Spawn("brute", {2, 0, 0});
     const float life = brute.lifeCurrent;
     EXPECT_TRUE(RunUntil([&] { return brute.lifeCurrent < life; }, 2)) << "the new guns fire";
+}
+
+TEST_F(BaseTest, BrutesHittingTheBaseShakeTheCameraWhichThenRestsAtItsOwnAngle)
+{
+    Land();
+    Base& base = *Base::instance;
+    base.lifeMax = base.lifeCurrent = 1e6f;
+    const Transform& camera = MainCam::instance->transform();
+    const Quaternion rest = camera.localRotation;
+    // A ring of brutes at the base: their hits come faster than one shake lasts.
+    const int brutes = 12;
+    for (int i = 0; i < brutes; ++i) {
+        const float angle = 2 * Mathf::PI * static_cast<float>(i) / brutes;
+        Spawn("brute", {0.8f * std::cos(angle), 0, 0.8f * std::sin(angle)});
+    }
+    float widest = 0;
+    for (int i = 0; i < 10 * 60; ++i) {
+        runtime->Frame(frame);
+        widest = std::max(widest, Quaternion::Angle(camera.localRotation, rest));
+    }
+    EXPECT_LT(base.lifeCurrent, base.lifeMax - 5) << "the brutes kept hitting";
+    EXPECT_GT(widest, 0.05f) << "the hits shook the camera";
+    EXPECT_LT(widest, 0.5f) << "no shake swings beyond its strength";
+    MonsterManager::instance->DestroyAliveMonsters();
+    RunSeconds(0.3f);
+    EXPECT_EQ(camera.localRotation, rest);
 }
 
 TEST_F(BaseTest, KeyDDestroysTheBaseOnlyWithTheDeveloperSwitch)

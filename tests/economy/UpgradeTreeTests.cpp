@@ -262,7 +262,7 @@ TEST_F(UpgradeTreeTest, AGoldPurchaseRebuildsTheGunsRedrawsTheRangeRingAndWidens
     EXPECT_NEAR(ring.positions.front().magnitude(), DataManager::gunRangeValueCurrent(), 0.01f);
     EXPECT_EQ(Ledger().coinCount, 0);
     RunSeconds(MainCam::sizeSeconds + 0.1f);
-    EXPECT_NEAR(Camera::main()->orthographicSize, MainCam::battleFieldViewSize(), 1e-3f);
+    EXPECT_NEAR(Camera::main()->orthographicSize, MainCam::instance->battleFieldViewSize(), 1e-3f);
     EXPECT_GT(Camera::main()->orthographicSize, narrow) << "the wider range is framed";
 }
 

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "options/OptionsManager.h"
+#include "space/ChildShip.h"
 #include "engine/app/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
@@ -15,6 +16,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -32,7 +34,8 @@ protected:
             scene.CreateObject("GameManager").AddComponent<GameManager>().thisGameState = GameState::inSpace;
             GameObject& tree = scene.CreateObject("UpdateManagerRoot");
             GameObject& ship = scene.CreateObject("ChildShip");
-            ship.transform().localPosition = {0, 38, 0};
+            ship.transform().localPosition = {0, 38, shipZ};
+            ship.AddComponent<ChildShip>();
             GameObject& object = scene.CreateObject("MainCam");
             object.transform().localPosition = MainCam::plantPos;
             object.transform().localRotation =
@@ -40,7 +43,6 @@ protected:
             object.AddComponent<Camera>();
             MainCam& cam = object.AddComponent<MainCam>();
             cam.updateManagerRoot = &tree.transform();
-            cam.childShip = &ship.transform();
         });
         runtime.LoadScene("Cam");
     }
@@ -58,8 +60,14 @@ protected:
     float treeScale() { return cam().updateManagerRoot->localScale.x; }
     void Seconds(float seconds) { runtime.RunFrames(static_cast<int>(std::ceil(seconds * 60)) + 1, 1.0f / 60); }
 
+    // The ship flies a little off the camera's plane, so the offset has a depth to measure.
+    static constexpr float shipZ = 1.5f;
     Runtime runtime{5};
 };
+
+// The sizes are the camera's own, asked of the camera.
+static_assert(std::is_member_function_pointer_v<decltype(&MainCam::plantCamSize)>);
+static_assert(std::is_member_function_pointer_v<decltype(&MainCam::motherShipCamSize)>);
 
 struct SizeCase {
     std::string name;
@@ -80,8 +88,8 @@ TEST_F(MainCamTest, SizesOfEachViewOnBothPlatformsAndTheTreeRootFollowsThem)
         SCOPED_TRACE(c.name);
         Application::SetPlatformIsAndroid(c.android);
         OptionsManager::viewRangeValue = 1.2f;
-        EXPECT_NEAR(MainCam::plantCamSize(), c.battleField, 1e-4f);
-        EXPECT_NEAR(MainCam::motherShipCamSize(), c.motherShip, 1e-4f);
+        EXPECT_NEAR(cam().plantCamSize(), c.battleField, 1e-4f);
+        EXPECT_NEAR(cam().motherShipCamSize(), c.motherShip, 1e-4f);
 
         cam().ShowBattleField();
         EXPECT_NEAR(treeScale(), c.battleField / MainCam::referenceSize, 1e-4f) << "the root scales at once";
@@ -114,7 +122,7 @@ TEST_F(MainCamTest, AnUprightPhoneScreenShowsTheWholeCircleMonstersComeFrom)
             EXPECT_GT(screen.x, 0) << side;
             EXPECT_LT(screen.x, Screen::width()) << side;
         }
-        EXPECT_GE(camera().orthographicSize, MainCam::plantCamSize());
+        EXPECT_GE(camera().orthographicSize, cam().plantCamSize());
     }
 }
 
@@ -123,7 +131,7 @@ TEST_F(MainCamTest, OnAnUprightScreenTheTreeLeavesTheTopCornersFree)
     Screen::SetSize(720, 1280);
     runtime.Frame(1.0f / 60);
     cam().TurnToShowMotherShipSize();
-    EXPECT_NEAR(treeScale(), MainCam::motherShipViewSize() / MainCam::referenceSize * MainCam::narrowTreeShare, 1e-4f);
+    EXPECT_NEAR(treeScale(), cam().motherShipViewSize() / MainCam::referenceSize * MainCam::narrowTreeShare, 1e-4f);
     cam().UpdateManagerRootBackToNormalScale();
     EXPECT_NEAR(treeScale(), MainCam::narrowTreeShare, 1e-4f);
     Screen::SetSize(1280, 720);
@@ -135,11 +143,11 @@ TEST_F(MainCamTest, TurningAWideWindowUprightReframesTheSameView)
 {
     cam().TurnToBattleFieldViewFast();
     runtime.Frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(camera().orthographicSize, MainCam::plantCamSize());
+    EXPECT_FLOAT_EQ(camera().orthographicSize, cam().plantCamSize());
     Screen::SetSize(720, 1280);
     runtime.Frame(1.0f / 60);
-    EXPECT_FLOAT_EQ(camera().orthographicSize, MainCam::battleFieldViewSize());
-    EXPECT_GT(camera().orthographicSize, MainCam::plantCamSize());
+    EXPECT_FLOAT_EQ(camera().orthographicSize, cam().battleFieldViewSize());
+    EXPECT_GT(camera().orthographicSize, cam().plantCamSize());
 }
 
 TEST_F(MainCamTest, ViewRangeChangeFramesTheBattlefieldOnlyDuringALanding)
@@ -178,15 +186,28 @@ TEST_F(MainCamTest, HitShakesOnlyWithTheOptionOnAndEndsWhereItStarted)
     EXPECT_LT(Quaternion::Angle(cam().transform().localRotation, start), 1e-3f);
 }
 
+TEST_F(MainCamTest, HitsInQuickSuccessionShakeAboutTheRestAndLeaveTheCameraExactlyOnIt)
+{
+    const Quaternion rest = cam().transform().localRotation;
+    // A hit every 2 frames: each shake starts while the one before still swings the camera.
+    for (int i = 0; i < 200; ++i) {
+        cam().CamShake();
+        runtime.RunFrames(2, 1.0f / 60);
+        ASSERT_LT(Quaternion::Angle(cam().transform().localRotation, rest), 0.5f) << "hit " << i;
+    }
+    Seconds(0.2f);
+    EXPECT_EQ(cam().transform().localRotation, rest);
+}
+
 TEST_F(MainCamTest, FollowsTheShipFromAboveAndJumpsWhenAFlightIsSkipped)
 {
     EXPECT_FLOAT_EQ(cam().transform().position().y, 40) << "created at the mother ship's height";
     cam().BeginFellowChildShip();
     EXPECT_EQ(cam().thisCamState, CamState::FellowChildShip);
     EXPECT_FLOAT_EQ(cam().offset.y, 9);
-    EXPECT_FLOAT_EQ(cam().offset.z, MainCam::plantPos.z);
-    Transform& ship = *cam().childShip;
-    ship.SetPosition({2, 10, 0});
+    EXPECT_FLOAT_EQ(cam().offset.z, MainCam::plantPos.z - shipZ) << "the depth measured from the ship";
+    Transform& ship = ChildShip::instance->transform();
+    ship.SetPosition({2, 10, shipZ});
     const Vector3 target = ship.position() + cam().offset;
     const float before = Vector3::Distance(cam().transform().position(), target);
     runtime.Frame(Time::fixedDeltaTime());
@@ -196,6 +217,18 @@ TEST_F(MainCamTest, FollowsTheShipFromAboveAndJumpsWhenAFlightIsSkipped)
     EXPECT_EQ(cam().transform().position(), MainCam::motherShipPos);
     cam().SkipToPlantPos();
     EXPECT_EQ(cam().transform().position(), MainCam::plantPos);
+}
+
+TEST_F(MainCamTest, WithoutAChildShipFollowingLeavesTheCameraWhereItIs)
+{
+    Destroy(ChildShip::instance->gameObject());
+    runtime.Frame(1.0f / 60);
+    ASSERT_EQ(ChildShip::instance, nullptr);
+    cam().BeginFellowChildShip();
+    const Vector3 before = cam().transform().position();
+    runtime.RunFrames(10, 1.0f / 60);
+    EXPECT_EQ(cam().thisCamState, CamState::FellowChildShip);
+    EXPECT_EQ(cam().transform().position(), before);
 }
 
 } // namespace

@@ -193,7 +193,13 @@ TweenRef Tweens::LocalRotate(Transform& target, Vector3 euler, float duration)
 TweenRef Tweens::ShakeRotation(Transform& target, float duration, Vector3 strength, int vibrato, float randomness,
                                bool fadeOut)
 {
-    // Swing k of n goes to offsets[k]; the first and last are the start rotation itself.
+    return ShakeRotation(target, target.localRotation, duration, strength, vibrato, randomness, fadeOut);
+}
+
+TweenRef Tweens::ShakeRotation(Transform& target, Quaternion rest, float duration, Vector3 strength, int vibrato,
+                               float randomness, bool fadeOut)
+{
+    // Swing k of n goes to offsets[k]; the first and last are the rest rotation itself.
     int swings = std::max(2, static_cast<int>(std::lround(std::max(0, vibrato) * std::max(0.0f, duration))));
     float spread = std::clamp(randomness, 0.0f, 180.0f) / 180.0f;
     std::vector<Vector3> offsets(swings + 1);
@@ -209,16 +215,16 @@ TweenRef Tweens::ShakeRotation(Transform& target, float duration, Vector3 streng
         offsets[k] = {x, y, z};
     }
     Transform* t = &target;
-    TweenRef ref = Start(target.gameObject(), duration, [t, start = target.localRotation, offsets = std::move(offsets)](float e) {
+    TweenRef ref = Start(target.gameObject(), duration, [t, rest, offsets = std::move(offsets)](float e) {
         if (e >= 1.0f || e <= 0.0f) {
-            t->localRotation = start;
+            t->localRotation = rest;
             return;
         }
         int n = static_cast<int>(offsets.size()) - 1;
         float f = e * n;
         int k = std::min(static_cast<int>(f), n - 1);
         float within = EaseValue(Ease::InOutSine, f - k);
-        t->localRotation = start * Quaternion::Euler(Blend(offsets[k], offsets[k + 1], within));
+        t->localRotation = rest * Quaternion::Euler(Blend(offsets[k], offsets[k + 1], within));
     });
     return ref.SetEase(Ease::Linear);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 #include "engine/timing/Tween.h"
 #include "engine/math/Vector3.h"
 
@@ -45,6 +46,10 @@ public:
     // swings are drawn from Random when the tween is created.
     static TweenRef ShakeRotation(Transform& target, float duration, Vector3 strength, int vibrato = 10,
                                   float randomness = 90, bool fadeOut = true);
+    // The same shake about `rest` instead of the rotation it finds, ending exactly on `rest`:
+    // shakes started while others still swing the target all come back to the same rotation.
+    static TweenRef ShakeRotation(Transform& target, Quaternion rest, float duration, Vector3 strength,
+                                  int vibrato = 10, float randomness = 90, bool fadeOut = true);
 
     static TweenRef Color(SpriteRenderer& target, ::Color to, float duration);
     static TweenRef Color(Image& target, ::Color to, float duration);

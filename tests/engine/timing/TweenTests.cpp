@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -353,6 +355,24 @@ TEST_F(TweenTest, RotationShakeSwingsFadesAndReturnsToTheStart)
     EXPECT_GT(early, 15);
     EXPECT_LE(early, 60.5f);
     EXPECT_LT(late, early / 2) << "the swings fade out";
+}
+
+TEST_F(TweenTest, ShakesAboutARestStartedWhileOthersSwingAllEndExactlyOnIt)
+{
+    // A shake every 2 frames, each lasting 5 frames: every one but the first starts tilted.
+    Transform& camera = Make("camera").transform();
+    const Quaternion rest = Quaternion::Euler(30, 0, 0);
+    camera.localRotation = rest;
+    float widest = 0;
+    for (int i = 0; i < 200; ++i) {
+        Tweens::ShakeRotation(camera, rest, 0.1f, Vector3::one() * 5, 40, 25, true);
+        runtime.RunFrames(2, frame);
+        widest = std::max(widest, Quaternion::Angle(camera.localRotation, rest));
+    }
+    EXPECT_GT(widest, 1);
+    EXPECT_LE(widest, 5 * std::sqrt(3.0f) + 0.01f) << "no swing goes beyond the strength on any axis";
+    runtime.RunFrames(5, frame);
+    EXPECT_EQ(camera.localRotation, rest);
 }
 
 struct EaseCase {
