@@ -32,9 +32,12 @@
 #include "space/ShipGoButton.h"
 #include "space/SpaceRoot.h"
 #include "weapons/StandInPanel.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -118,10 +121,8 @@ void AutoPlayer::Frame(Scene& scene)
 void AutoPlayer::Finish(Scene& scene)
 {
     voyageLog.gameSeconds += Time::deltaTime();
-    if (voyageLog.landingOpen()) {
-        const CoinsManager* ledger = CoinsManager::instance;
-        voyageLog.EndLanding(WavesCleared(), GoldEarned(), ledger ? ledger->diamondCount : 0, "unfinished");
-    }
+    if (voyageLog.landingOpen())
+        EndLanding("unfinished");
     voyageLog.levels.clear();
     for (const ContainerBase* node : scene.FindObjectsOfType<ContainerBase>(true))
         if (!node->isRoot && node->keyKnown())
@@ -145,15 +146,21 @@ void AutoPlayer::Observe(Scene&)
         return;
     if (state == GameState::playing)
         voyageLog.BeginLanding();
-    if (lastState == GameState::playing) {
-        const CoinsManager* ledger = CoinsManager::instance;
-        voyageLog.EndLanding(WavesCleared(), GoldEarned(), ledger ? ledger->diamondCount : 0,
-                             state == GameState::gameOver ? "defeat" : "launch");
-    }
+    if (lastState == GameState::playing)
+        EndLanding(state == GameState::gameOver ? "defeat" : "launch");
     lastState = state;
     // A new stage of the voyage: every node is worth another try.
     givenUp.clear();
     reaching.clear();
+}
+
+void AutoPlayer::EndLanding(const std::string& cause)
+{
+    std::map<std::string, double> damage;
+    for (const auto& [type, total] : WeaponDamageSettlementManager::LandingDamageByWeapon())
+        damage[WeaponDamageSlider::TypeName(type)] = total;
+    const CoinsManager* ledger = CoinsManager::instance;
+    voyageLog.EndLanding(WavesCleared(), GoldEarned(), ledger ? ledger->diamondCount : 0, damage, cause);
 }
 
 void AutoPlayer::ConfirmPurchase()

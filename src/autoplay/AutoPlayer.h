@@ -63,6 +63,8 @@ public:
 
 private:
     void Observe(Scene& scene);
+    // Closes the open landing of the log with what the scene holds now.
+    void EndLanding(const std::string& cause);
     void Act(Scene& scene);
     bool ReadDialogue();
     bool HandlePanels(Scene& scene);

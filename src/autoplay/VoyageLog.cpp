@@ -1,6 +1,7 @@
 #include "autoplay/VoyageLog.h"
 
 #include "engine/io/AtomicFile.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,17 @@ std::string Quoted(const std::string& text)
     return out + "\"";
 }
 
+std::string Number(int value)
+{
+    return std::to_string(value);
+}
+
+// Damage with one decimal, as the game shows it.
+std::string Number(double value)
+{
+    return WeaponDamageSlider::FormatDamage(value);
+}
+
 template <class Map>
 std::string Object(const Map& values)
 {
@@ -43,7 +55,7 @@ std::string Object(const Map& values)
     for (const auto& [key, value] : values) {
         if (out.size() > 1)
             out += ", ";
-        out += Quoted(key) + ": " + std::to_string(value);
+        out += Quoted(key) + ": " + Number(value);
     }
     return out + "}";
 }
@@ -57,6 +69,18 @@ std::string Counted(const std::map<std::string, int>& counts)
     return std::to_string(Sum(counts)) + (out.empty() ? "" : " (" + out + ")");
 }
 
+// "1534.5 (gun 1234.5, laser 300.0)", or "0.0".
+std::string Damage(const std::map<std::string, double>& damage)
+{
+    double total = 0;
+    std::string out;
+    for (const auto& [weapon, value] : damage) {
+        total += value;
+        out += (out.empty() ? "" : ", ") + weapon + " " + Number(value);
+    }
+    return Number(total) + (out.empty() ? "" : " (" + out + ")");
+}
+
 }
 
 void VoyageLog::BeginLanding()
@@ -65,7 +89,8 @@ void VoyageLog::BeginLanding()
     open = true;
 }
 
-void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::string& cause)
+void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::map<std::string, double>& damage,
+                           const std::string& cause)
 {
     if (!open)
         return;
@@ -73,6 +98,7 @@ void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::strin
     landing.waves = waves;
     landing.gold = gold;
     landing.diamonds = diamonds;
+    landing.damage = damage;
     landing.cause = cause;
     open = false;
 }
@@ -100,7 +126,7 @@ std::vector<std::string> VoyageLog::SummaryLines() const
         lines.push_back("landing " + std::to_string(i + 1) + ": waves cleared " + std::to_string(l.waves) +
                         ", gold earned " + std::to_string(l.gold) + ", diamonds carried home " +
                         std::to_string(l.diamonds) + ", purchases " + Counted(l.purchases) + ", relics " +
-                        Counted(l.relics) + ", end: " + l.cause);
+                        Counted(l.relics) + ", damage " + Damage(l.damage) + ", end: " + l.cause);
         waves += l.waves;
         gold += l.gold;
         diamonds += l.diamonds;
@@ -123,7 +149,7 @@ std::string VoyageLog::Json() const
         out += std::string(i ? "," : "") + "\n    {\"waves\": " + std::to_string(l.waves) +
                ", \"gold\": " + std::to_string(l.gold) + ", \"diamonds\": " + std::to_string(l.diamonds) +
                ", \"cause\": " + Quoted(l.cause) + ", \"purchases\": " + Object(l.purchases) +
-               ", \"relics\": " + Object(l.relics) + "}";
+               ", \"relics\": " + Object(l.relics) + ", \"damage\": " + Object(l.damage) + "}";
     }
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);

@@ -21,6 +21,8 @@ public:
         std::map<std::string, int> purchases;
         // Relics picked during the landing, by relic name.
         std::map<std::string, int> relics;
+        // Damage of the landing's waves together, by weapon ("gun", "missile", ...).
+        std::map<std::string, double> damage;
     };
 
     std::vector<Landing> landings;
@@ -32,8 +34,10 @@ public:
     double gameSeconds = 0;
 
     void BeginLanding();
-    // The open landing ends; its waves and gold come from the wave records.
-    void EndLanding(int waves, long gold, long diamonds, const std::string& cause);
+    // The open landing ends; its waves and gold come from the wave records, its damage from the
+    // statistics rows' landing totals.
+    void EndLanding(int waves, long gold, long diamonds, const std::map<std::string, double>& damage,
+                    const std::string& cause);
     bool landingOpen() const { return open; }
     // A purchase confirmed by the catalogue; with gold it also counts for the open landing.
     void Purchase(const std::string& key, bool withDiamonds);

@@ -127,9 +127,8 @@ void Base::SwitchOn()
     }
     if (BGMPlayer::instance)
         BGMPlayer::instance->LoadData();
-    // The damage statistics count one landing.
-    if (WeaponDamageSettlementManager::instance)
-        WeaponDamageSettlementManager::instance->ResetStatistics();
+    // The rows count each wave from its beginning; their landing totals count from here.
+    WeaponDamageSettlementManager::ResetLandingTotals();
 }
 
 void Base::SwitchOff()

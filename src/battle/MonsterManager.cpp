@@ -27,6 +27,8 @@
 #include "space/LunchButton.h"
 #include "weapons/GunRangeManager.h"
 #include "weapons/MushRoomBomb.h"
+#include "weapons/WeaponDamageSettlementManager.h"
+#include "weapons/WeaponDamageSlider.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +100,9 @@ void MonsterManager::WaveBegin()
     ++waveIndex;
     if (GunRangeManager::instance)
         GunRangeManager::instance->ShowRange();
+    // The damage statistics count each wave on its own.
+    for (WeaponDamageSlider* row : FindObjectsOfType<WeaponDamageSlider>(true))
+        row->ResetDamageValue();
     if (waveIndex == 3 && TipPanel::instance)
         TipPanel::instance->ShowChangeGameSpeedTip();
     for (Robot* robot : FindObjectsOfType<Robot>())
@@ -105,6 +110,8 @@ void MonsterManager::WaveBegin()
     // No launch while monsters come.
     if (LunchButton::instance)
         LunchButton::instance->HideButtonFast();
+    if (WeaponDamageSettlementManager::instance)
+        WeaponDamageSettlementManager::instance->ResetDamageMaxValue();
 }
 
 void MonsterManager::SpawnMonsterLevel(int monsterLevelIndex)

@@ -132,9 +132,13 @@ GameObject& BuildWeaponStatistics(GameObject& canvas)
             Rect(panel, row.name, {0.5f, 1}, {0, -22 - 42 * static_cast<float>(i)}, {440, 60}).gameObject();
         Picture(object, "Well", {0.5f, 0.5f}, {0, 0}, {210, 26}, {}, Color(0.08f, 0.1f, 0.21f, 0.8f));
         Image& bar = Picture(object, "Bar", {0.5f, 0.5f}, {100, 0}, {0, 20}, {}, row.bar);
-        Image& icon = Picture(object, "Icon", {0.5f, 0.5f}, {-250, 0}, {56, 56}, row.icon);
+        Image& icon = Picture(object, "Icon", {0.5f, 0.5f}, {-268, 0}, {56, 56}, row.icon);
+        // The total moves with the bar's left end and ends 30 units right of its position: 7 to
+        // 10 units short of the bar at every share. Its widest text ("999.9M", 127 units) then
+        // clears the icon at the whole bar and stays in the well at an empty one.
         Text& total = Label(object, "Total", {0.5f, 0.5f}, {60, 0}, {150, 56}, 38, Palette::text,
-                             TextAnchor::MiddleCenter, "0.0");
+                             TextAnchor::MiddleRight, "0.0");
+        total.GetComponent<RectTransform>()->pivot = {0.8f, 0.5f};
         WeaponDamageSlider& slider = object.AddComponent<WeaponDamageSlider>();
         slider.thisWeaponDamageSliderType = row.type;
         slider.spriteRenderer = &icon;

@@ -3,7 +3,6 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
-#include "engine/core/Transform.h"
 #include "weapons/WeaponDamageSettlementManager.h"
 #include "weapons/WeaponDamageSlider.h"
 #include "space/SpaceRoot.h"
@@ -13,20 +12,16 @@
 
 namespace {
 
-// ", damage: gun 120.0 (75%), missile 40.0 (25%)": every weapon that has a row and is shown or
-// has dealt damage, with its share of the landing's damage.
+// ", damage: gun 120.0 (75%), missile 40.0 (25%)": the landing's damage of every weapon that has
+// a row and is shown or has dealt damage, with its share of the landing's damage.
 std::string DamageByWeapon()
 {
-    const float total = WeaponDamageSettlementManager::DamageTotal();
+    const double total = WeaponDamageSettlementManager::DamageTotal();
     std::string line;
-    for (int t = 0; t < WeaponDamageSlider::typeCount; ++t) {
-        const auto type = static_cast<WeaponDamageSliderType>(t);
-        const WeaponDamageSlider* row = WeaponDamageSlider::SliderOf(type);
-        if (!row || (row->damageTotal <= 0 && row->transform().localScale.x == 0))
-            continue;
-        const long share = total > 0 ? std::lround(100.0 * row->damageTotal / total) : 0;
+    for (const auto& [type, damage] : WeaponDamageSettlementManager::LandingDamageByWeapon()) {
+        const long share = total > 0 ? std::lround(100.0 * damage / total) : 0;
         line += std::string(line.empty() ? ", damage: " : ", ") + WeaponDamageSlider::TypeName(type) + " " +
-                WeaponDamageSlider::FormatDamage(row->damageTotal) + " (" + std::to_string(share) + "%)";
+                WeaponDamageSlider::FormatDamage(damage) + " (" + std::to_string(share) + "%)";
     }
     return line;
 }

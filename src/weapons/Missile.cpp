@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "options/OptionsManager.h"
 #include "weapons/WeaponDamageSlider.h"
 
 Vector3 Missile::dirToTargetMonster() const
@@ -63,7 +64,9 @@ void Missile::Explode(Monster& target)
     }
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("missileExplosion", here, Quaternion::identity());
-    if (const GameObject* blast = Resources::LoadTemplate("Prefab/MissileBlast")) {
+    // The flash and ring are an effect like the named ones: the effects option switches them off.
+    const GameObject* blast = OptionsManager::effectOn ? Resources::LoadTemplate("Prefab/MissileBlast") : nullptr;
+    if (blast) {
         GameObject& shown = Instantiate(*blast, here, Quaternion::identity());
         shown.transform().localScale = Vector3::one() * R;
     }

@@ -1,18 +1,29 @@
 #include "weapons/WeaponDamageSettlementManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "weapons/WeaponDamageSlider.h"
 
 #include <algorithm>
 
-float WeaponDamageSettlementManager::DamageTotal()
+double WeaponDamageSettlementManager::DamageTotal()
 {
-    float total = 0;
-    for (int t = 0; t < WeaponDamageSlider::typeCount; ++t) {
-        if (const WeaponDamageSlider* row = WeaponDamageSlider::SliderOf(static_cast<WeaponDamageSliderType>(t)))
-            total += row->damageTotal;
-    }
+    double total = 0;
+    for (const auto& [type, damage] : LandingDamageByWeapon())
+        total += damage;
     return total;
+}
+
+std::vector<std::pair<WeaponDamageSliderType, double>> WeaponDamageSettlementManager::LandingDamageByWeapon()
+{
+    std::vector<std::pair<WeaponDamageSliderType, double>> damage;
+    for (int t = 0; t < WeaponDamageSlider::typeCount; ++t) {
+        const auto type = static_cast<WeaponDamageSliderType>(t);
+        const WeaponDamageSlider* row = WeaponDamageSlider::SliderOf(type);
+        if (row && (row->landingDamageTotal != 0 || row->transform().localScale.x != 0))
+            damage.emplace_back(type, row->landingDamageTotal);
+    }
+    return damage;
 }
 
 void WeaponDamageSettlementManager::Awake()
@@ -59,12 +70,10 @@ void WeaponDamageSettlementManager::ResetDamageMaxValue()
     damageMax = 1;
 }
 
-void WeaponDamageSettlementManager::ResetStatistics()
+void WeaponDamageSettlementManager::ResetLandingTotals()
 {
-    for (const Handle<WeaponDamageSlider>& row : weaponDamageSliders) {
-        if (row)
-            row->ResetDamageValue();
+    for (int t = 0; t < WeaponDamageSlider::typeCount; ++t) {
+        if (WeaponDamageSlider* row = WeaponDamageSlider::SliderOf(static_cast<WeaponDamageSliderType>(t)))
+            row->landingDamageTotal = 0;
     }
-    ResetDamageMaxValue();
-    UpdateDamageSliders();
 }

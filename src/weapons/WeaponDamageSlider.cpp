@@ -46,15 +46,35 @@ const char* WeaponDamageSlider::TypeName(WeaponDamageSliderType type)
     return index < names.size() ? names[index] : "gun";
 }
 
-std::string WeaponDamageSlider::FormatDamage(float damage)
+std::string WeaponDamageSlider::FormatDamage(double damage)
 {
     if (!std::isfinite(damage))
         return "0.0";
     // Rounded in double from the float's exact value, so 4.55f (4.5499...) shows 4.5.
-    const double tenths = std::round(static_cast<double>(damage) * 10);
-    char buffer[48];
+    const double tenths = std::round(damage * 10);
+    // Room for every digit of the largest double.
+    char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10);
     return buffer;
+}
+
+std::string WeaponDamageSlider::ShortDamage(double damage)
+{
+    // Below 1000.0 once rounded to a tenth, the number as it is.
+    auto fits = [](double value) { return std::fabs(std::round(value * 10)) < 10000; };
+    if (!std::isfinite(damage) || fits(damage))
+        return FormatDamage(damage);
+    double scaled = damage;
+    for (const char* unit : {"k", "M", "B", "T"}) {
+        scaled /= 1000;
+        if (fits(scaled))
+            return FormatDamage(scaled) + unit;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.1e", damage);
+    std::string text = buffer;
+    text.erase(std::remove(text.begin(), text.end(), '+'), text.end());
+    return text;
 }
 
 void WeaponDamageSlider::Awake()
@@ -80,6 +100,7 @@ void WeaponDamageSlider::OnDestroy()
 void WeaponDamageSlider::DealDamage(float damage)
 {
     damageTotal += damage;
+    landingDamageTotal += damage;
     UpdateDamageText();
 }
 
@@ -88,7 +109,7 @@ void WeaponDamageSlider::UpdateFirePercent(float) {}
 void WeaponDamageSlider::UpdateDamageText()
 {
     if (Text* text = damageTotalText.get())
-        text->text = FormatDamage(damageTotal);
+        text->text = ShortDamage(damageTotal);
 }
 
 void WeaponDamageSlider::ResetDamageValue()

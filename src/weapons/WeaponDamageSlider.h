@@ -13,9 +13,10 @@ class Text;
 
 enum class WeaponDamageSliderType : int32_t { gun = 0, missile = 1, laser = 2, lightning = 3, teslaTower = 4 };
 
-// One row of the damage statistics: the damage one main weapon has dealt in this landing, as a
+// One row of the damage statistics: the damage one main weapon has dealt in this wave, as a
 // number and as a bar measured against the best weapon. Shown only while its weapon is unlocked;
-// a hidden row still counts what is reported to it.
+// a hidden row still counts what is reported to it. It also keeps the weapon's damage of the
+// whole landing, for the landing's summary.
 class WeaponDamageSlider : public ComponentOf<WeaponDamageSlider> {
 public:
     static constexpr int typeCount = 5;
@@ -33,8 +34,11 @@ public:
     Handle<Image> spriteRenderer;
     // The bar; the first image on the row or its children when none is authored.
     Handle<Image> damageSliderImage;
+    // Damage of the current wave; the wave director sets it back to 0 when a wave begins.
     float damageTotal = 0;
     Handle<Text> damageTotalText;
+    // Damage since the landing began, over all its waves.
+    double landingDamageTotal = 0;
     WeaponDamageSliderType thisWeaponDamageSliderType = WeaponDamageSliderType::gun;
 
     // The row of `type`, or null when the scene has none.
@@ -44,7 +48,10 @@ public:
     // The lower-case name of a weapon type ("gun", "missile", ...).
     static const char* TypeName(WeaponDamageSliderType type);
     // "#0.0": at least one integer digit and one decimal, rounded half away from zero.
-    static std::string FormatDamage(float damage);
+    static std::string FormatDamage(double damage);
+    // The row's text: "#0.0" below 1000, then shortened to one decimal and a unit (13.8k, 16.0M,
+    // 2.5B, 7.1T, past that 1.2e15), so a long total stays inside its place on the row.
+    static std::string ShortDamage(double damage);
 
     void Awake() override;
     void OnEnable() override;

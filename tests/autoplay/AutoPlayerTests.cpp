@@ -8,7 +8,9 @@
 #include "panels/GameOverPanel.h"
 #include "panels/SettleMentPanel.h"
 #include "persistence/HistoryManager.h"
+#include "weapons/WeaponDamageSlider.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,40 @@ TEST_F(AutoPlayerTest, WithAHealthyBaseItStaysForTheSetNumberOfWaves)
     EXPECT_EQ(player.log().landings[0].waves, AutoPlayer::defaultWavesPerLanding);
     // It flies home, takes the diamonds in and goes down again.
     EXPECT_TRUE(PlayUntil([&] { return Landed(); }, 90));
+}
+
+// The rows restart with every wave; the log's damage of the landing is the sum of the waves the
+// gun row showed, and the summary line and the report list it.
+TEST_F(AutoPlayerTest, TheLogCountsTheDamageOfEveryWaveOfTheLanding)
+{
+    Load();
+    ASSERT_TRUE(PlayToTheLanding());
+    Base& base = *Base::instance;
+    const WeaponDamageSlider& gun = *WeaponDamageSlider::gunWeaponDamageSlider;
+    double waves = 0;
+    float shown = 0;
+    int restarts = 0;
+    ASSERT_TRUE(PlayUntil([&] {
+        base.lifeCurrent = base.lifeMax;
+        if (gun.damageTotal < shown) {
+            waves += shown;
+            ++restarts;
+        }
+        shown = gun.damageTotal;
+        return !Landed();
+    }, 300));
+    waves += shown;
+    Frame();
+    ASSERT_EQ(player.log().landings.size(), 1u);
+    EXPECT_GE(restarts, AutoPlayer::defaultWavesPerLanding - 1);
+    const std::map<std::string, double>& damage = player.log().landings[0].damage;
+    ASSERT_EQ(damage.count("gun"), 1u);
+    EXPECT_NEAR(damage.at("gun"), waves, 1e-4 * waves);
+    EXPECT_GT(damage.at("gun"), shown) << "more than the last wave";
+    const std::string gunText = WeaponDamageSlider::FormatDamage(damage.at("gun"));
+    EXPECT_NE(player.log().SummaryLines()[0].find(", damage "), std::string::npos) << player.log().SummaryLines()[0];
+    EXPECT_NE(player.log().SummaryLines()[0].find("gun " + gunText), std::string::npos) << player.log().SummaryLines()[0];
+    EXPECT_NE(player.log().Json().find("\"damage\": {\"gun\": " + gunText), std::string::npos) << player.log().Json();
 }
 
 TEST_F(AutoPlayerTest, AfterADefeatItClosesTheSettlementAndTakesTheGameOverWayHome)

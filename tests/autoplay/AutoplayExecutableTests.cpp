@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -83,6 +84,13 @@ TEST_F(AutoplayExecutableTest, TheSameSeedPlaysTheSameVoyagesAndWritesTheSameRep
     EXPECT_EQ(Count(report, "\"cause\": "), landings) << report;
     EXPECT_NE(report.find("\"levels\": {"), std::string::npos);
     EXPECT_NE(report.find("\"gunDamage\": "), std::string::npos);
+    // Each landing lists its damage by weapon; the guns fought in the first one.
+    EXPECT_EQ(Count(report, "\"damage\": {"), landings) << report;
+    EXPECT_EQ(Count(out, ", damage "), landings) << out;
+    std::smatch gun;
+    ASSERT_TRUE(std::regex_search(report, gun, std::regex(R"("damage": \{"gun": (\d+\.\d))"))) << report;
+    EXPECT_GT(std::stod(gun[1]), 0) << report;
+    EXPECT_NE(out.find("gun " + gun[1].str()), std::string::npos) << out;
     // Nothing is left behind but the report itself.
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();

@@ -66,8 +66,16 @@ TEST_F(LandingSummaryTest, ListsTheDamageOfEachWeaponWithItsShare)
     WeaponDamageSlider::gunWeaponDamageSlider->DealDamage(30);
     WeaponDamageSlider::laserWeaponDamageSlider->DealDamage(60);
     WeaponDamageSlider::teslaTowerWeaponDamageSlider->DealDamage(10);
-    EXPECT_EQ(LandingSummary(), "waves cleared: 0, gold earned: 0, base life: 10/10, damage: gun 30.0 (30%), "
-                                "laser 60.0 (60%), teslaTower 10.0 (10%)");
+    const std::string line = "waves cleared: 0, gold earned: 0, base life: 10/10, damage: gun 30.0 (30%), "
+                             "laser 60.0 (60%), teslaTower 10.0 (10%)";
+    EXPECT_EQ(LandingSummary(), line);
+    // The next wave starts the rows again; the landing's damage stays.
+    MonsterManager::instance->WaveBegin();
+    EXPECT_FLOAT_EQ(WeaponDamageSlider::laserWeaponDamageSlider->damageTotal, 0);
+    EXPECT_EQ(LandingSummary(), line);
+    WeaponDamageSlider::gunWeaponDamageSlider->DealDamage(20);
+    EXPECT_EQ(LandingSummary(), "waves cleared: 0, gold earned: 0, base life: 10/10, damage: gun 50.0 (42%), "
+                                "laser 60.0 (50%), teslaTower 10.0 (8%)");
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "WeaponFixture.h"
 #include "engine/math/Mathf.h"
+#include "options/OptionsManager.h"
 #include "weapons/Missile.h"
+#include "weapons/MissileBlast.h"
 #include "weapons/MissileLuncherController.h"
 
 #include <cmath>
@@ -172,6 +174,21 @@ TEST_F(MissileTest, AMissileWhoseTargetIsGoneFliesAtANewRandomTarget)
     runtime->Frame(frame);
     ASSERT_TRUE(RunUntil([&] { return LifeLost(other) > 0; }, 5));
     EXPECT_FLOAT_EQ(LifeLost(other), DataManager::getCurrentValueByString("missileDamage"));
+}
+
+// The blast's flash and ring are an effect: they show only with the effects option on; the
+// damage is the same either way.
+TEST_F(MissileTest, TheBlastIsShownOnlyWithEffectsOn)
+{
+    for (const bool effectOn : {true, false}) {
+        LandWith(true, false, false, false);
+        OptionsManager::effectOn = effectOn;
+        Monster& target = Place({2, 0, 0});
+        ASSERT_TRUE(RunUntil([&] { return LifeLost(target) > 0; }, 25)) << effectOn;
+        EXPECT_EQ(Live<MissileBlast>(), effectOn ? 1u : 0u) << "effects " << (effectOn ? "on" : "off");
+        EXPECT_FLOAT_EQ(LifeLost(target), DataManager::getCurrentValueByString("missileDamage"));
+        Restart();
+    }
 }
 
 TEST_F(MissileTest, AMissileWithNothingInViewGoesWithoutEffect)
