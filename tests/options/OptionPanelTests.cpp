@@ -35,10 +35,7 @@ protected:
     }
     void Open()
     {
-        Input::PressKey(KeyCode::Escape);
-        Frame();
-        Input::ReleaseKey(KeyCode::Escape);
-        Frame();
+        Key(KeyCode::Escape);
         ASSERT_TRUE(Panel().isShown());
     }
     // A press on a slider at `fraction` of its length.
@@ -184,11 +181,7 @@ TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKept
     Open();
     Text& title = *Named("OptionsTitle").GetComponent<Text>();
     ASSERT_EQ(title.text, "设置");
-    Input::MovePointer(CentreOf(Named("LanguageButton0")));
-    Input::PressButton(0);
-    Frame();
-    Input::ReleaseButton(0);
-    Frame();
+    Press(CentreOf(Named("LanguageButton0")));
     EXPECT_EQ(OptionsManager::languageIndex, 0);
     EXPECT_EQ(title.text, "Options");
     EXPECT_EQ(Saved().languageIndex, 0);

@@ -29,12 +29,8 @@ protected:
     // Presses through the dialogue now talking.
     void ReadThrough()
     {
-        for (int i = 0; i < 50 && DialoguePanel::instance->thisDialogueState == DialogueState::talking; ++i) {
-            Input::PressButton(0);
-            runtime->Frame(frame);
-            Input::ReleaseButton(0);
-            runtime->Frame(frame);
-        }
+        for (int i = 0; i < 50 && DialoguePanel::instance->thisDialogueState == DialogueState::talking; ++i)
+            Rig().Click(Input::mousePosition());
         ASSERT_NE(DialoguePanel::instance->thisDialogueState, DialogueState::talking);
     }
 };
