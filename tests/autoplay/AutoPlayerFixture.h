@@ -2,32 +2,21 @@
 
 #include "../content/LandingFixture.h"
 #include "autoplay/AutoPlayer.h"
-#include "engine/ui/UiEvents.h"
 #include "space/ChildShip.h"
 
 #include <functional>
 
-// The real "Main" scene played by the built-in player, frame by frame the way the platform
-// layer runs it: the player feeds Input, the pointer is routed, the frame runs.
+// The real "Main" scene played by the built-in player, frame by frame through the scene rig:
+// the player feeds Input, the pointer is routed, the frame runs.
 class AutoPlayerFixture : public LandingFixture {
 protected:
-    void Frame()
-    {
-        player.Frame(runtime->scene());
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-    }
+    SceneRig Played() { return SceneRig(*runtime, [this](Scene& scene) { player.Frame(scene); }); }
+    void Frame() { Played().Frame(); }
     // Plays until `done` holds or `seconds` of real time (frames of 1/60 s) have passed; true
     // if it held.
     bool PlayUntil(const std::function<bool()>& done, float seconds)
     {
-        for (int i = 0, n = static_cast<int>(seconds / frame); i < n; ++i) {
-            if (done())
-                return true;
-            Frame();
-        }
-        return done();
+        return Played().FramesUntil(done, static_cast<int>(seconds / frame));
     }
     void Play(float seconds)
     {

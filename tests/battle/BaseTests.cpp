@@ -18,15 +18,7 @@ protected:
         LandingFixture::TearDown();
     }
 
-    void PressD()
-    {
-        Input::PressKey(KeyCode::D);
-        runtime->Frame(frame);
-        Input::NextFrame();
-        Input::ReleaseKey(KeyCode::D);
-        runtime->Frame(frame);
-        Input::NextFrame();
-    }
+    void PressD() { Rig().Key(KeyCode::D); }
 };
 
 TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../engine/SceneRig.h"
+
 #include "battle/Base.h"
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
@@ -27,10 +29,11 @@
 #include <unistd.h>
 
 // Runs the real "Main" scene headless with saves in a fresh temporary folder and the
-// catalogue at a fresh install's levels. Frames are 1/60 s.
+// catalogue at a fresh install's levels. Frames are 1/60 s; Rig() drives them with the
+// player's inputs.
 class LandingFixture : public ::testing::Test {
 protected:
-    static constexpr float frame = 1.0f / 60;
+    static constexpr float frame = SceneRig::frame;
 
     void SetUp() override
     {
@@ -66,6 +69,8 @@ protected:
         Application::SetPersistentDataPath("");
         SetLogQuiet(false);
     }
+
+    SceneRig Rig() { return SceneRig(*runtime); }
 
     // A fresh run of the scene for the next case of a table.
     void Restart()

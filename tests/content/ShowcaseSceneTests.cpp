@@ -1,17 +1,15 @@
 #include "content/ShowcaseScene.h"
 
+#include "../engine/SceneRig.h"
 #include "../engine/render/ScreenshotRig.h"
 
 #include "engine/render/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Slider.h"
 #include "engine/text/Text.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/UiEvents.h"
-#include "engine/ui/UiLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -37,27 +35,9 @@ protected:
         Input::Reset();
         SetLogQuiet(false);
     }
-    void Frames(int n)
-    {
-        for (int i = 0; i < n; ++i) {
-            UiEvents::Process(runtime.scene());
-            runtime.Frame(1.0f / 60);
-            Input::NextFrame();
-        }
-    }
+    void Frames(int n) { SceneRig(runtime).Frames(n); }
     // Presses and releases the pointer at a point of a named element (0..1 across its rectangle).
-    void Click(const std::string& name, Vector2 at = {0.5f, 0.5f})
-    {
-        GameObject* target = runtime.scene().Find(name);
-        ASSERT_NE(target, nullptr) << name;
-        UiPlacement p = UiLayout::Place(*target->GetComponent<RectTransform>());
-        Vector2 local = p.localMin + Vector2{p.Size().x * at.x, p.Size().y * at.y};
-        Input::MovePointer(p.ToScreen(local));
-        Input::PressButton(0);
-        Frames(1);
-        Input::ReleaseButton(0);
-        Frames(1);
-    }
+    void Click(const std::string& name, Vector2 at = {0.5f, 0.5f}) { SceneRig(runtime).ClickOn(name, at); }
     std::string StatusText() { return runtime.scene().Find("Status")->GetComponent<Text>()->text; }
 
     Runtime runtime{1};

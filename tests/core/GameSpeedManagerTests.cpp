@@ -5,10 +5,7 @@
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UiEvents.h"
-#include "engine/ui/UiLayout.h"
 
 #include <string>
 
@@ -22,8 +19,7 @@ std::string Name(GameSpeedState state)
     return GameSpeedManager::SuffixOf(state);
 }
 
-// The real scene with the real HUD, driven the way the platform layer drives it: pointer events
-// routed to the interface, then the frame, then the frame's input cleared.
+// The real scene with the real HUD, driven through the scene rig.
 class SpeedControlTest : public LandingFixture {
 protected:
     void TearDown() override
@@ -36,31 +32,9 @@ protected:
     std::string label() { return speed().speedStateText->text; }
     Color background() { return speed().bgImage->color; }
 
-    void Frame()
-    {
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-    }
-    void Key(KeyCode key)
-    {
-        Input::PressKey(key);
-        Frame();
-        Input::ReleaseKey(key);
-        Frame();
-    }
-    void Click(const std::string& buttonName)
-    {
-        GameObject* button = runtime->scene().Find(buttonName);
-        ASSERT_NE(button, nullptr) << buttonName << " is not shown";
-        const UiPlacement placement = UiLayout::Place(*button->GetComponent<RectTransform>());
-        ASSERT_TRUE(placement.visible) << buttonName;
-        Input::MovePointer(placement.ToScreen((placement.localMin + placement.localMax) * 0.5f));
-        Input::PressButton(0);
-        Frame();
-        Input::ReleaseButton(0);
-        Frame();
-    }
+    void Frame() { Rig().Frame(); }
+    void Key(KeyCode key) { Rig().Key(key); }
+    void Click(const std::string& buttonName) { Rig().ClickOn(buttonName); }
     void SetState(GameSpeedState state)
     {
         speed().thisGameSpeedState = state;

@@ -6,10 +6,7 @@
 #include "economy/UpdateManager.h"
 #include "options/AudioManager.h"
 #include "options/LanguageManager.h"
-#include "engine/render/Camera.h"
-#include "engine/input/Input.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/UiEvents.h"
 
 #include <algorithm>
 #include <string>
@@ -25,24 +22,10 @@ protected:
         LandingFixture::TearDown();
     }
 
-    void Frame()
-    {
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            Frame();
-    }
-    void Key(KeyCode key)
-    {
-        Input::PressKey(key);
-        Frame();
-        Input::ReleaseKey(key);
-        Frame();
-    }
+    void Frame() { Rig().Frame(); }
+    void Frames(int count) { Rig().Frames(count); }
+    void Key(KeyCode key) { Rig().Key(key); }
+
     // Loads the scene with the ship waiting at the mother ship.
     void LoadInSpace()
     {
@@ -60,12 +43,7 @@ protected:
     // Presses and releases the pointer on the node's middle, as a player does.
     void Click(const ContainerBase& node)
     {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(node.transform().position());
-        Input::MovePointer({screen.x, screen.y});
-        Input::PressButton(0);
-        Frame();
-        Input::ReleaseButton(0);
-        Frame();
+        Rig().ClickWorld(node.transform().position());
         Frames(20);
     }
 

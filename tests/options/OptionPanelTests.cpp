@@ -168,11 +168,7 @@ TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKept
     OpenOptions();
     Text& title = *Named("OptionsTitle").GetComponent<Text>();
     ASSERT_EQ(title.text, "设置");
-    Input::MovePointer(CentreOf(Named("LanguageButton0")));
-    Input::PressButton(0);
-    Frame();
-    Input::ReleaseButton(0);
-    Frame();
+    Press(CentreOf(Named("LanguageButton0")));
     EXPECT_EQ(OptionsManager::languageIndex, 0);
     EXPECT_EQ(title.text, "Options");
     EXPECT_EQ(Saved().languageIndex, 0);

@@ -13,7 +13,6 @@
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/assets/Resources.h"
-#include "engine/ui/UiLayout.h"
 #include "../engine/ui/UiTestRig.h"
 
 #include <gtest/gtest.h>
@@ -63,11 +62,7 @@ protected:
         copy.transform().localPosition = Vector3::zero();
         return copy;
     }
-    static Vector2 Centre(const GameObject& element)
-    {
-        const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
-        return at.ToScreen((at.localMin + at.localMax) * 0.5f);
-    }
+    static Vector2 Centre(const GameObject& element) { return SceneRig::CentreOf(element); }
 
     std::unique_ptr<UiTestRig> rig;
 };

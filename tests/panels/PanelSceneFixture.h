@@ -9,40 +9,20 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/text/Text.h"
-#include "engine/ui/UiEvents.h"
-#include "engine/ui/UiLayout.h"
 
 #include <string>
 
-// The real "Main" scene with its interface panels, driven like the platform layer drives it:
-// the pointer is routed to the interface before every frame.
+// The real "Main" scene with its interface panels, driven through the scene rig: the pointer is
+// routed to the interface before every frame.
 class PanelSceneFixture : public LandingFixture {
 protected:
-    void Frame()
-    {
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-    }
-    void Frames(float seconds)
-    {
-        for (int i = 0, n = static_cast<int>(seconds / frame + 0.5f); i < n; ++i)
-            Frame();
-    }
-    void Press(Vector2 screen)
-    {
-        Input::MovePointer(screen);
-        Input::PressButton(0);
-        Frame();
-        Input::ReleaseButton(0);
-        Frame();
-    }
+    void Frame() { Rig().Frame(); }
+    void Frames(float seconds) { Rig().Frames(static_cast<int>(seconds / frame + 0.5f)); }
+    void Key(KeyCode key) { Rig().Key(key); }
+    // A press and release at a screen point.
+    void Press(Vector2 screen) { Rig().Click(screen); }
     // Where an interface element's centre is on screen.
-    static Vector2 CentreOf(const GameObject& element)
-    {
-        const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
-        return at.ToScreen((at.localMin + at.localMax) * 0.5f);
-    }
+    static Vector2 CentreOf(const GameObject& element) { return SceneRig::CentreOf(element); }
     static Vector2 ScreenMiddle() { return {Screen::width() / 2.0f, Screen::height() / 2.0f}; }
 
     // The interface element of that name, hidden ones included.
@@ -57,10 +37,7 @@ protected:
     // Escape opens the options panel.
     void OpenOptions()
     {
-        Input::PressKey(KeyCode::Escape);
-        Frame();
-        Input::ReleaseKey(KeyCode::Escape);
-        Frame();
+        Key(KeyCode::Escape);
         ASSERT_TRUE(OptionPanel::instance->isShown());
     }
 

@@ -199,16 +199,10 @@ TEST_F(RelicBootyPanelTest, AfterFiveSupplyBoxesNoMoreAreDealt)
 
 TEST_F(RelicBootyPanelTest, TheFKeyOpensAChoiceOnlyInDeveloperMode)
 {
-    Input::PressKey(KeyCode::F);
-    Frame();
-    Input::ReleaseKey(KeyCode::F);
-    Frame();
+    Key(KeyCode::F);
     EXPECT_EQ(FindObjectOfType<RelicBootyPanel>(), nullptr);
     Application::SetDeveloperMode(true);
-    Input::PressKey(KeyCode::F);
-    Frame();
-    Input::ReleaseKey(KeyCode::F);
-    Frame();
+    Key(KeyCode::F);
     Application::SetDeveloperMode(false);
     EXPECT_NE(FindObjectOfType<RelicBootyPanel>(), nullptr);
 }

@@ -32,20 +32,9 @@ protected:
     void ReadThrough()
     {
         Input::MovePointer({Screen::width() / 2.0f, Screen::height() / 2.0f});
-        for (int i = 0; i < 50 && DialoguePanel::instance->thisDialogueState == DialogueState::talking; ++i) {
-            Input::PressButton(0);
-            PointerFrame();
-            Input::ReleaseButton(0);
-            PointerFrame();
-        }
+        for (int i = 0; i < 50 && DialoguePanel::instance->thisDialogueState == DialogueState::talking; ++i)
+            Rig().Click(Input::mousePosition());
         ASSERT_NE(DialoguePanel::instance->thisDialogueState, DialogueState::talking);
-    }
-    // A frame with the pointer routed to the interface first, as the platform layer runs it.
-    void PointerFrame()
-    {
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
     }
 };
 

@@ -3,9 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/PixelImage.h"
-#include "engine/input/Input.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/UiEvents.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -88,29 +86,17 @@ TEST_F(VoyageShotTest, SettingSailLightsTheEnginesAsTheStarsSpeedUp)
 TEST_F(VoyageShotTest, TapsOnTheButtonAndOnTheShipDepartAndSkipBothFlights)
 {
     Load();
-    auto tap = [this](Vector3 world) {
-        const Vector3 at = Camera::main()->WorldToScreenPoint(world);
-        Input::MovePointer({at.x, at.y});
-        Input::PressButton(0);
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-        Input::ReleaseButton(0);
-        UiEvents::Process(runtime->scene());
-        runtime->Frame(frame);
-        Input::NextFrame();
-    };
     RunSeconds(0.5f);
-    tap(GoButton().transform().position());
+    Rig().ClickWorld(GoButton().transform().position());
     EXPECT_EQ(Ship().thisShipState, ShipState::toPlant);
     RunSeconds(4);
-    tap(Ship().transform().position());
+    Rig().ClickWorld(Ship().transform().position());
     EXPECT_EQ(State(), GameState::playing);
     RunSeconds(1);
     SpaceRoot::instance->ShipLunch();
     RunSeconds(4);
     ASSERT_EQ(Ship().thisShipState, ShipState::backToMotherShip);
-    tap(Ship().transform().position());
+    Rig().ClickWorld(Ship().transform().position());
     EXPECT_EQ(Ship().thisShipState, ShipState::withMotherShip);
 }
 

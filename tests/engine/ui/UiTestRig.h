@@ -1,5 +1,7 @@
 #pragma once
 
+#include "../SceneRig.h"
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -7,14 +9,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
-#include "engine/ui/UiEvents.h"
 
 #include <functional>
 #include <string>
 
 // A headless screen with one pointer. It builds an interface scene and drives it frame by frame
-// the way the platform layer does: feed Input, route the pointer, run the frame, clear the
-// frame's input. Canvases made here use the screen size as reference resolution, so at the
+// through a SceneRig. Canvases made here use the screen size as reference resolution, so at the
 // default screen one canvas unit is one pixel.
 class UiTestRig {
 public:
@@ -37,46 +37,15 @@ public:
     }
     Scene& scene() { return runtime.scene(); }
 
-    void Frame()
-    {
-        UiEvents::Process(scene());
-        runtime.Frame(1.0f / 60);
-        Input::NextFrame();
-    }
-    void MoveTo(Vector2 screen)
-    {
-        Input::MovePointer(screen);
-        Frame();
-    }
-    void Press(Vector2 screen)
-    {
-        Input::MovePointer(screen);
-        Input::PressButton(0);
-        Frame();
-    }
-    void Release(Vector2 screen)
-    {
-        Input::MovePointer(screen);
-        Input::ReleaseButton(0);
-        Frame();
-    }
-    void Click(Vector2 screen)
-    {
-        Press(screen);
-        Release(screen);
-    }
-    void Type(const std::string& text)
-    {
-        Input::AddText(text);
-        Frame();
-    }
-    void Key(KeyCode key)
-    {
-        Input::PressKey(key);
-        Frame();
-        Input::ReleaseKey(key);
-        Frame();
-    }
+    // Input through the scene rig (see SceneRig for each step).
+    SceneRig Rig() { return SceneRig(runtime); }
+    void Frame() { Rig().Frame(); }
+    void MoveTo(Vector2 screen) { Rig().MoveTo(screen); }
+    void Press(Vector2 screen) { Rig().Press(screen); }
+    void Release(Vector2 screen) { Rig().Release(screen); }
+    void Click(Vector2 screen) { Rig().Click(screen); }
+    void Type(const std::string& text) { Rig().Type(text); }
+    void Key(KeyCode key) { Rig().Key(key); }
 
     static GameObject& AddCanvas(Scene& scene, int sortingOrder = 0)
     {
