@@ -57,7 +57,8 @@ protected:
         Frames(30);
         ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Show);
     }
-    // Presses and releases the pointer on the node's middle, as a player does.
+    // Presses and releases the pointer on the node's middle, as a player does, and lets the
+    // node's tweens (0.15 s at most) finish while the click's sound (0.35 s) still plays.
     void Click(const ContainerBase& node)
     {
         const Vector3 screen = Camera::main()->WorldToScreenPoint(node.transform().position());
@@ -66,7 +67,7 @@ protected:
         Frame();
         Input::ReleaseButton(0);
         Frame();
-        Frames(20);
+        Frames(15);
     }
 
     static UpdateManager& Tree() { return *UpdateManager::instance; }
