@@ -199,8 +199,10 @@ void Monster::MoveToBase()
 
 void Monster::MonsterScaling()
 {
-    const float p = Time::time() * scalingSpeed * characterSpeed + 2 * Mathf::PI * scalingOffset;
-    transform().localScale = {1 + scalingAmplitude * std::cos(p), 1 + scalingAmplitude * std::sin(p), 1};
+    // The phase is taken in double: at a game time of days, a float phase would jump by radians.
+    const double p = Time::time() * scalingSpeed * characterSpeed + 2 * Mathf::PI * scalingOffset;
+    const float c = static_cast<float>(std::cos(p)), s = static_cast<float>(std::sin(p));
+    transform().localScale = {1 + scalingAmplitude * c, 1 + scalingAmplitude * s, 1};
 }
 
 void Monster::UpdateLifeSliderPos()

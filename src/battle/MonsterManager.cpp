@@ -444,7 +444,7 @@ const MonsterQueryIndex& MonsterManager::Snapshot()
 {
     struct Taken {
         long frame = -1;
-        float time = 0;
+        double time = 0;
         uint64_t version = 0;
         float range = 0;
     };

@@ -52,7 +52,7 @@ void UpdateManager::Update()
     if (CoinsManager::instance && starsStill && (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(1)))
         ShowOrHideButtonClick();
     if (ContainerBase* root = currentRootContainerBase.get())
-        root->transform().SetLocalEulerAngles({0, 0, 7 * std::cos(5 * Time::unscaledTime())});
+        root->transform().SetLocalEulerAngles({0, 0, static_cast<float>(7 * std::cos(5 * Time::unscaledTime()))});
 }
 
 namespace {

@@ -70,8 +70,8 @@ void TipPanel::ShowTip(GameObject& tip)
     currentShip = &tip;
     tip.transform().localScale = Vector3::zero();
     tip.SetActive(true);
-    // The pop runs on real time, so a tip shown during a pause is readable at once.
-    Tweens::Scale(tip.transform(), 1, popSeconds).SetUpdate(true);
+    // Like the tip's stay, the pop runs on game time: at speed 4 it is four times as quick.
+    Tweens::Scale(tip.transform(), 1, popSeconds);
     if (TipDetailContent* content = tip.GetComponent<TipDetailContent>())
         content->ShowForPlatform();
     StartSequence(HideLater());
@@ -84,6 +84,6 @@ Sequence TipPanel::HideLater()
     if (!shown)
         co_return;
     currentShip = nullptr;
-    Tweens::Scale(shown->transform(), 0, popSeconds).SetUpdate(true);
+    Tweens::Scale(shown->transform(), 0, popSeconds);
     Destroy(*shown, popSeconds);
 }

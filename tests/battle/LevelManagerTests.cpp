@@ -197,7 +197,7 @@ TEST_F(LevelFileTest, SpawnWaysPlaceAndTimeTheirMonsters)
         ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
         const float R = DataManager::gunRangeValueCurrent() + 2.5f;
         EXPECT_EQ(MonsterManager::AllMonsters().size(), c.atOnce);
-        std::vector<float> appeared(c.atOnce, Time::time());
+        std::vector<double> appeared(c.atOnce, Time::time());
         while (appeared.size() < c.total && Time::time() < appeared[0] + 1) {
             runtime->Frame(frame);
             appeared.resize(MonsterManager::AllMonsters().size(), Time::time());

@@ -17,7 +17,7 @@ TEST_F(WaveDirectorTest, FirstWaveComesNineSecondsOfGameTimeAfterTheReset)
 {
     Load();
     Depart();
-    const float reset = Time::time();
+    const double reset = Time::time();
     ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 12));
     EXPECT_NEAR(Time::time() - reset, 9, 0.05f);
     EXPECT_EQ(MonsterManager::instance->waveIndex, 1);

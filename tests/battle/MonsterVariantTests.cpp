@@ -184,7 +184,7 @@ TEST_F(VariantTest, AShooterStopsJustInsideTheGunRangeButNoCloserThanTwo)
         auto& shooter = SpawnAs<MonsterShooter>("shooter", {5, 0, 0});
         shooter.distanceFromGunRadius = c.distanceFromGunRadius;
         ASSERT_TRUE(RunUntil([&] { return shooter.thisMonsterShooterState == MonsterShooter::MonsterShooterState::shooting; }, 20));
-        const float stoppedAt = Time::time();
+        const double stoppedAt = Time::time();
         EXPECT_LT(shooter.distanceToBase(), c.stop);
         EXPECT_GT(shooter.distanceToBase(), c.stop - 0.02f);
         const Vector3 standing = shooter.transform().position();

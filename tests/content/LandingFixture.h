@@ -93,7 +93,7 @@ protected:
     // Runs frames until `done` holds or `seconds` of game time have passed; true if it held.
     bool RunUntil(const std::function<bool()>& done, float seconds)
     {
-        const float end = Time::time() + seconds;
+        const double end = Time::time() + seconds;
         while (!done()) {
             if (Time::time() > end)
                 return false;

@@ -105,7 +105,7 @@ TEST_F(SpeedControlTest, DownThenUpPassesThroughAPauseThatStopsTheBattleButNotTh
     EXPECT_EQ(label(), "速度× 0");
 
     // Paused: no game time passes, but the feedback shake runs on real time and settles.
-    const float gameTime = Time::time();
+    const double gameTime = Time::time();
     for (int i = 0; i < 30; ++i)
         Frame();
     EXPECT_EQ(Time::time(), gameTime);

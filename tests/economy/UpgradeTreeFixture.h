@@ -40,11 +40,12 @@ protected:
         Frames(30);
         ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Show);
     }
-    // Presses and releases the pointer on the node's middle, as a player does.
+    // Presses and releases the pointer on the node's middle, as a player does, and lets the
+    // node's tweens (0.15 s at most) finish while the click's sound (0.35 s) still plays.
     void Click(const ContainerBase& node)
     {
         Rig().ClickWorld(node.transform().position());
-        Frames(20);
+        Frames(15);
     }
 
     static UpdateManager& Tree() { return *UpdateManager::instance; }

@@ -113,7 +113,7 @@ TEST_F(RobotTest, AfterAWaveTheRobotsLeaveOneAfterAnother)
         Destroy(lurker.gameObject());
         // The director sees the field empty on its next step and calls the wave clear.
         Step();
-        const float clear = Time::time();
+        const double clear = Time::time();
         std::vector<float> left(c.departures.size(), -1);
         ASSERT_TRUE(RunUntil(
             [&] {

@@ -143,13 +143,62 @@ TEST_F(TipPanelTest, APausedGameKeepsTheTipUntilItResumes)
 {
     Load();
     Depart();
+    Frames(0.3f);
     Time::SetTimeScale(0);
     const Handle<GameObject> tip = Shown();
     Frames(8);
-    EXPECT_TRUE(Visible(tip.get())) << "the pop-in runs on real time, the stay on game time";
+    EXPECT_TRUE(Visible(tip.get())) << "the stay runs on game time";
     Time::SetTimeScale(1);
     Frames(5.5f);
     EXPECT_EQ(tip.get(), nullptr);
+}
+
+// The pop-in runs on game time: held by a pause, four times as quick at speed 4.
+struct PopCase {
+    float timeScale;
+    float after; // seconds of frames
+    float lowest, highest; // the tip's scale then
+};
+
+class TipPopTest : public TipPanelTest, public ::testing::WithParamInterface<PopCase> {};
+
+TEST_P(TipPopTest, ATipPopsInOnGameTime)
+{
+    Load();
+    Time::SetTimeScale(GetParam().timeScale);
+    Tips().ShowChangeGameSpeedTip();
+    const Handle<GameObject> tip = Shown();
+    ASSERT_TRUE(tip);
+    Frames(GetParam().after);
+    EXPECT_GE(tip->transform().localScale.x, GetParam().lowest);
+    EXPECT_LE(tip->transform().localScale.x, GetParam().highest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TipPopTest,
+                         ::testing::Values(PopCase{0, 0.5f, 0, 0}, PopCase{1, 0.05f, 0.05f, 0.95f},
+                                           PopCase{1, 0.3f, 0.999f, 1}, PopCase{4, 0.05f, 0.999f, 1}));
+
+TEST_F(TipPanelTest, APauseHoldsATipThatIsPoppingOut)
+{
+    Load();
+    Tips().ShowChangeGameSpeedTip();
+    const Handle<GameObject> tip = Shown();
+    ASSERT_TRUE(tip);
+    for (int i = 0; i < 600 && Shown(); ++i)
+        Frame();
+    ASSERT_EQ(Shown(), nullptr) << "the five seconds ran out";
+    Frames(0.05f);
+    ASSERT_TRUE(tip);
+    const float shrinking = tip->transform().localScale.x;
+    EXPECT_GT(shrinking, 0.05f);
+    EXPECT_LT(shrinking, 0.95f);
+    Time::SetTimeScale(0);
+    Frames(1);
+    ASSERT_TRUE(tip) << "its removal waits for game time";
+    EXPECT_FLOAT_EQ(tip->transform().localScale.x, shrinking) << "the pop-out waits for game time too";
+    Time::SetTimeScale(1);
+    Frames(0.3f);
+    EXPECT_FALSE(tip);
 }
 
 TEST_F(TipPanelTest, ASecondTipReplacesTheFirstAtOnce)

@@ -120,7 +120,7 @@ TEST_F(SpaceRootTest, AFlightDownTouchesDownAndTheBattleStartsOneSecondLater)
     OptionsManager::effectOn = true;
     GoButton().Click();
     ASSERT_TRUE(RunUntil([] { return Ship().thisShipState == ShipState::landed; }, ChildShip::flightTimeLimit));
-    const float touchDown = Time::time();
+    const double touchDown = Time::time();
     EXPECT_EQ(LandedEffects(), 1u) << "dust in the frame of touch-down";
     EXPECT_EQ(State(), GameState::inSpace);
     ASSERT_TRUE(RunUntil([] { return State() == GameState::playing; }, 2));
@@ -136,7 +136,7 @@ TEST_F(SpaceRootTest, TheFlightDownEndsOnTheBaseAtAnyFrameRate)
     for (float step : {1.0f / 60, 1.0f / 20, 1.0f / 10}) {
         SCOPED_TRACE(step);
         Load();
-        const float start = Time::time();
+        const double start = Time::time();
         GoButton().Click();
         ASSERT_TRUE(RunAt(step, [] { return Ship().thisShipState == ShipState::landed; }, ChildShip::flightTimeLimit));
         const float seconds = Time::time() - start;

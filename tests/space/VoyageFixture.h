@@ -38,7 +38,7 @@ protected:
     // Frames at `step` seconds until `done` holds or `seconds` of game time have passed.
     bool RunAt(float step, const std::function<bool()>& done, float seconds)
     {
-        const float end = Time::time() + seconds;
+        const double end = Time::time() + seconds;
         while (!done()) {
             if (Time::time() > end)
                 return false;

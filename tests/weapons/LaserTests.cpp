@@ -39,7 +39,7 @@ TEST_F(LaserTest, FirstShotAndRateAtLevel0AndAtLevel15)
         spawner.timer = 0;
         Place({2, 0, 0});
         const float speed = DataManager::laserSpeedValueFunc(level);
-        const float start = Time::time();
+        const double start = Time::time();
         std::vector<float> shots;
         float last = spawner.timer;
         while (shots.size() < 2 && Time::time() - start < 20) {

@@ -104,7 +104,7 @@ TEST_F(MissileTest, FirstLaunchAndRateAtLevel0AndAtLevel15)
         Place({2.5f, 0, 0});
         Rebuild();
         const float speed = DataManager::missileSpeedValueFunc(c.level);
-        const float start = Time::time();
+        const double start = Time::time();
         std::vector<float> launches;
         MissileLuncherController& launcher = *Launchers().front();
         float last = launcher.timer;

@@ -97,7 +97,7 @@ TEST_F(TeslaTowerTest, FirstShotAndRateAtLevel0AndAtLevel15)
         Place({2, 0, 0});
         Tower().timer = 0;
         const float speed = DataManager::teslaTowerSpeedValueFunc(level);
-        const float start = Time::time();
+        const double start = Time::time();
         std::vector<float> shots;
         float last = Tower().timer;
         while (shots.size() < 2 && Time::time() - start < 20) {

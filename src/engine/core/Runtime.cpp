@@ -60,22 +60,27 @@ void Runtime::Frame(float realDelta)
     float scaled = realDelta * Time::scale;
     Time::frameDelta = scaled;
     Time::accumulator += scaled;
+    // The game time this frame reaches; every fixed step's time is read back from it.
+    const double frameEnd = Time::scaledTime + scaled;
 
     Scene& s = *current;
     s.RunPendingStarts();
     int steps = 0;
     // A small tolerance keeps frame times that are whole multiples of the step from losing one.
-    while (Time::accumulator + 1e-6f >= Time::fixedStep && steps < Time::maximumFixedStepsPerFrame) {
+    while (Time::accumulator + 1e-6 >= Time::fixedStep && steps < Time::maximumFixedStepsPerFrame) {
         Time::accumulator -= Time::fixedStep;
-        Time::fixedTime += Time::fixedStep;
+        Time::fixedTime = frameEnd - Time::accumulator;
         Time::inFixedStep = true;
         s.FixedStep();
         Time::inFixedStep = false;
         ++steps;
     }
-    if (steps == Time::maximumFixedStepsPerFrame)
-        Time::accumulator = std::min(Time::accumulator, Time::fixedStep);
-    Time::scaledTime += scaled;
+    if (steps == Time::maximumFixedStepsPerFrame) {
+        // The dropped steps are skipped, not owed: the fixed clock jumps over them.
+        Time::accumulator = std::min(Time::accumulator, static_cast<double>(Time::fixedStep));
+        Time::fixedTime = frameEnd - Time::accumulator;
+    }
+    Time::scaledTime = frameEnd;
 
     s.FrameStep();
     s.sequences().TickInvokes();

@@ -339,7 +339,7 @@ void Scene::LateStep()
     ForEachRunnable(Component::lateStep, [](Component& c) { c.LateUpdate(); });
 }
 
-void Scene::DestroyDue(float now)
+void Scene::DestroyDue(double now)
 {
     for (size_t i = 0; i < delayedDestroys.size(); ++i) {
         auto& [handle, due] = delayedDestroys[i];

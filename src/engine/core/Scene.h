@@ -79,7 +79,7 @@ public:
     void FixedStep();
     void FrameStep();
     void LateStep();
-    void DestroyDue(float now);
+    void DestroyDue(double now);
     void FlushDestroyed();
     // Removes every object (the scene is being reloaded or closed).
     void Clear();
@@ -126,7 +126,7 @@ private:
     uint64_t nextSerial = 0;
     std::vector<Handle<Component>> pendingStarts;
     std::vector<Handle<GameObject>> destroyQueue;
-    std::vector<std::pair<Handle<GameObject>, float>> delayedDestroys;
+    std::vector<std::pair<Handle<GameObject>, double>> delayedDestroys;
     SequenceScheduler sequenceScheduler;
     TweenManager tweenManager;
 

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 void Time::Reset(float fixedStepLength)
 {
     fixedStep = fixedStepLength;
@@ -12,4 +14,13 @@ void Time::Reset(float fixedStepLength)
     accumulator = 0;
     frames = 0;
     inFixedStep = false;
+}
+
+void Time::SkipAhead(double seconds)
+{
+    if (!std::isfinite(seconds) || seconds <= 0)
+        return;
+    scaledTime += seconds;
+    fixedTime += seconds;
+    realTime += seconds;
 }

@@ -13,7 +13,7 @@ public:
     struct Wait {
         enum class Kind { None, Scaled, Real, Frame, Until };
         Kind kind = Kind::None;
-        float until = 0;
+        double until = 0;
         long frame = 0;
         std::function<bool()> predicate;
     };

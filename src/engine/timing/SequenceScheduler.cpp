@@ -185,7 +185,7 @@ bool SequenceScheduler::IsInvoking(const Component& owner, const std::string& ke
 
 void SequenceScheduler::TickInvokes()
 {
-    float now = Time::time();
+    const double now = Time::time();
     for (size_t i = 0; i < delayed.size(); ++i) {
         if (delayed[i].cancelled)
             continue;

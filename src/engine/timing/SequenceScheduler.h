@@ -54,7 +54,7 @@ private:
     struct Delayed {
         const Component* ownerPtr;
         Handle<Component> owner;
-        float due;
+        double due;
         std::function<void()> call;
         std::string key;
         bool cancelled = false;

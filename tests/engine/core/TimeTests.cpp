@@ -86,7 +86,7 @@ TEST(TimeSteps, FixedStepsComeFromTheAccumulatorOfScaledTime)
 TEST_F(TimeTest, TimeScaleZeroRunsNoFixedStepsButFramesGoOn)
 {
     runtime.RunFrames(5, 0.02f);
-    float gameTime = Time::time();
+    const double gameTime = Time::time();
     int steps = clock.TotalSteps();
     Time::SetTimeScale(0);
     runtime.RunFrames(50, 0.02f);
@@ -139,7 +139,7 @@ TEST_F(TimeTest, FixedStepTimeAdvancesStepByStepInsideAFrame)
 TEST_F(TimeTest, BrokenFrameTimesAdvanceNothing)
 {
     for (float bad : {std::numeric_limits<float>::quiet_NaN(), -1.0f, -std::numeric_limits<float>::infinity()}) {
-        float before = Time::unscaledTime();
+        const double before = Time::unscaledTime();
         runtime.Frame(bad);
         EXPECT_EQ(Time::unscaledTime(), before);
         EXPECT_EQ(Time::time(), before);

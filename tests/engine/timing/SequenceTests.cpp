@@ -410,8 +410,8 @@ TEST_F(SequenceTest, StoppingReachesOnlyTheNamedSequencesAmongMany)
 // from now.
 long FrameWhenDue(float seconds, float step)
 {
-    float now = Time::time();
-    const float due = now + seconds;
+    double now = Time::time();
+    const double due = now + seconds;
     long frame = Time::frameCount();
     do {
         now += step;
