@@ -52,7 +52,12 @@ int main(int argc, char** argv)
         player = std::make_unique<AutoPlayer>(options.autoplayWaves);
         app.beforeFrame = [&player, &runtime] { player->Frame(runtime.scene()); };
     }
-    int code = App::Run(runtime, app);
+    // The desktop host: one frame after another until the run is over. By then the window, the
+    // sound device and the screenshot are done with, before the built-in player reports.
+    App run(runtime, app);
+    while (run.Frame()) {
+    }
+    int code = run.exitCode();
     if (player) {
         player->Finish(runtime.scene());
         for (const std::string& line : player->log().SummaryLines())

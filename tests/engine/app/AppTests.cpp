@@ -3,12 +3,15 @@
 #include "engine/app/Application.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,7 @@ protected:
     void TearDown() override
     {
         Application::ClearQuit();
+        Input::Reset();
         Screen::SetSize(1280, 720);
     }
     void Load(int quitAt = 0)
@@ -66,6 +70,49 @@ TEST_F(AppTest, HeadlessWithoutAFrameCountRunsUntilTheGameQuits)
     EXPECT_EQ(FrameCounter::frames, 25);
 }
 
+TEST_F(AppTest, EachFrameCallRunsOneFrameAfterItsCallbackUntilTheRunIsOver)
+{
+    const struct {
+        const char* name;
+        int frames;
+        int quitAt; // the frame in which the game quits (0: never)
+        bool quitBefore; // the game quit before the first frame
+        std::vector<bool> answers; // of successive Frame() calls
+    } cases[] = {
+        {"until the count", 3, 0, false, {true, true, false, false}},
+        {"until the game quits", 0, 2, false, {true, false, false}},
+        {"quit before the count", 5, 2, false, {true, false, false}},
+        {"quit before the first frame", 3, 0, true, {false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FrameCounter::frames = 0;
+        Application::ClearQuit();
+        Load(c.quitAt);
+        AppOptions options;
+        options.headless = true;
+        options.frames = c.frames;
+        std::vector<int> seenBefore; // the frames counted when the callback ran
+        options.beforeFrame = [&seenBefore] { seenBefore.push_back(FrameCounter::frames); };
+        if (c.quitBefore)
+            Application::Quit();
+        App app(runtime, options);
+        std::vector<bool> answers;
+        std::vector<int> expectedSeen;
+        for (size_t call = 0; call < c.answers.size(); ++call) {
+            int before = FrameCounter::frames;
+            answers.push_back(app.Frame());
+            if (FrameCounter::frames > before)
+                expectedSeen.push_back(before);
+            EXPECT_LE(FrameCounter::frames, before + 1) << "one frame a call";
+        }
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(seenBefore, expectedSeen) << "the callback runs once before each frame";
+        EXPECT_EQ(FrameCounter::frames, c.quitBefore ? 0 : c.quitAt > 0 ? c.quitAt : c.frames);
+        EXPECT_EQ(app.exitCode(), 0);
+    }
+}
+
 TEST_F(AppTest, AScreenshotThatCannotBeWrittenFailsBeforeTheFirstFrame)
 {
     ScreenshotRig rig;
@@ -97,6 +144,125 @@ TEST_F(AppTest, WithoutAVideoDriverScreenshotsAreDrawnInSoftware)
     // In a fresh process: one that took screenshots before keeps its video driver.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(SoftwareShotIsRight() ? 0 : 1), ::testing::ExitedWithCode(0), "");
+}
+
+
+// A window on SDL's offscreen driver unless the environment chose a display, with silent sound.
+class AppWindowTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        if (const char* old = std::getenv("SDL_AUDIODRIVER"))
+            audioDriver = old;
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        SetLogQuiet(true);
+        Load();
+        options.width = 320;
+        options.height = 180;
+        options.vsync = false;
+    }
+    void TearDown() override
+    {
+        if (audioDriver.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", audioDriver.c_str(), 1);
+        SetLogQuiet(false);
+        AppTest::TearDown();
+    }
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+    static void PushWindowEvent(Uint8 what)
+    {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        Push(e);
+    }
+    static void PushKey(Uint32 type, SDL_Keycode key, Uint16 mod)
+    {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        Push(e);
+    }
+    AppOptions options;
+    std::string audioDriver;
+};
+
+TEST_F(AppWindowTest, FocusAndMinimisingAreRecordedWhileTheFramesGoOn)
+{
+    App app(runtime, options);
+    ASSERT_TRUE(app.Frame());
+    const struct {
+        Uint8 event;
+        bool focused, minimized;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_GAINED, true, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
+        {SDL_WINDOWEVENT_MINIMIZED, false, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, true, true},
+        {SDL_WINDOWEVENT_RESTORED, true, false},     {SDL_WINDOWEVENT_MINIMIZED, true, true},
+        {SDL_WINDOWEVENT_MAXIMIZED, true, false},
+    };
+    for (const auto& c : cases) {
+        PushWindowEvent(c.event);
+        int before = FrameCounter::frames;
+        ASSERT_TRUE(app.Frame());
+        EXPECT_EQ(app.windowState().focused, c.focused) << int(c.event);
+        EXPECT_EQ(app.windowState().minimized, c.minimized) << int(c.event);
+        EXPECT_EQ(FrameCounter::frames, before + 1) << "the game plays on";
+    }
+}
+
+TEST_F(AppWindowTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame)
+{
+    for (Uint32 type : {Uint32(SDL_QUIT), Uint32(SDL_WINDOWEVENT)}) {
+        App app(runtime, options);
+        ASSERT_TRUE(app.Frame());
+        SDL_Event e{};
+        e.type = type;
+        e.window.event = SDL_WINDOWEVENT_CLOSE;
+        Push(e);
+        int before = FrameCounter::frames;
+        EXPECT_FALSE(app.Frame()) << type;
+        EXPECT_FALSE(app.Frame()) << type;
+        EXPECT_EQ(FrameCounter::frames, before) << type;
+        EXPECT_EQ(app.exitCode(), 0);
+    }
+}
+
+TEST_F(AppWindowTest, F11AndAltEnterSwitchToTheDesktopAndOnlyAltEnterIsKeptFromTheGame)
+{
+    std::vector<bool> f11, enter;
+    options.beforeFrame = [&] {
+        f11.push_back(Input::GetKeyDown(KeyCode::F11));
+        enter.push_back(Input::GetKeyDown(KeyCode::Return));
+    };
+    App app(runtime, options);
+    ASSERT_TRUE(app.Frame());
+    const struct {
+        SDL_Keycode key;
+        Uint16 mod;
+        bool f11, enter; // what the game saw
+        bool fullscreen; // afterwards
+    } cases[] = {
+        {SDLK_F11, KMOD_NONE, true, false, true},      {SDLK_RETURN, KMOD_LALT, false, false, false},
+        {SDLK_RETURN, KMOD_NONE, false, true, false},  {SDLK_KP_ENTER, KMOD_RALT, false, false, true},
+        {SDLK_KP_ENTER, KMOD_NONE, false, true, true}, {SDLK_F11, KMOD_NONE, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key) + std::string(c.mod ? " with Alt" : ""));
+        f11.clear();
+        enter.clear();
+        PushKey(SDL_KEYDOWN, c.key, c.mod);
+        ASSERT_TRUE(app.Frame());
+        EXPECT_EQ(app.windowState().fullscreen, c.fullscreen);
+        PushKey(SDL_KEYUP, c.key, c.mod);
+        ASSERT_TRUE(app.Frame());
+        EXPECT_EQ(f11, std::vector<bool>({c.f11, false}));
+        EXPECT_EQ(enter, std::vector<bool>({c.enter, false}));
+    }
 }
 
 }

@@ -1,0 +1,168 @@
+#include "engine/app/AppWindow.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiEvents.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+float DisplayPeriod(SDL_Window* window)
+{
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 24)
+        return 1.0f / static_cast<float>(mode.refresh_rate);
+    return App::fixedFrameTime;
+}
+
+}
+
+void AppWindow::SdlDeleter::operator()(SDL_Window* w) const
+{
+    SDL_DestroyWindow(w);
+}
+
+void AppWindow::SdlDeleter::operator()(SDL_Renderer* r) const
+{
+    SDL_DestroyRenderer(r);
+}
+
+AppWindow::AppWindow(const AppOptions& options)
+{
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+    video = std::make_unique<VideoSystem>();
+    if (!video->started()) {
+        LogError(std::string("could not open a window (") + SDL_GetError() +
+                 "): is there a display? Without one, run with --headless, or take a picture with "
+                 "SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
+        return;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    if (App::FellBackToAnInvisibleDriver(driver ? driver : "", requested ? requested : "")) {
+        LogError(std::string("there is no display to open a window on (SDL could only start its invisible ") +
+                 (driver ? driver : "") + " video driver). Run on a desktop, with --headless, or take a picture "
+                 "with SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
+        return;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window.reset(SDL_CreateWindow("Motherlode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
+                                  std::max(options.height, 1), flags));
+    if (!window) {
+        LogError(std::string("could not open a window: ") + SDL_GetError());
+        return;
+    }
+    renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    if (!renderer)
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer) {
+        LogError(std::string("could not create a renderer for the window: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    bool vsyncWorks = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    LogInfo(std::string("drawing with the ") + (info.name ? info.name : "unknown") + " renderer" +
+            (options.vsync ? (vsyncWorks ? ", vsync on" : ", vsync unavailable: pacing by timer") : ", vsync off"));
+
+    // The on-screen keyboard (and text events) only while a field is being edited.
+    SDL_StopTextInput();
+    UiEvents::SetTextInputSwitch([](bool on) { on ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    Audio::Open();
+
+    Uint32 now = SDL_GetWindowFlags(window.get());
+    windowState.focused = (now & SDL_WINDOW_INPUT_FOCUS) != 0;
+    windowState.minimized = (now & SDL_WINDOW_MINIMIZED) != 0;
+    windowState.fullscreen = (now & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    draw = std::make_unique<Renderer>(renderer.get());
+    pacer = std::make_unique<FramePacer>(DisplayPeriod(window.get()), vsyncWorks, options.vsync);
+}
+
+AppWindow::~AppWindow()
+{
+    if (!ok())
+        return;
+    // The window goes the moment the game ends; the renderer's textures and the sound device
+    // shut down behind it.
+    SDL_HideWindow(window.get());
+    SDL_PumpEvents();
+    draw.reset();
+    UiEvents::SetTextInputSwitch(nullptr);
+    Audio::Close();
+}
+
+bool AppWindow::PollEvents()
+{
+    int dw = 1, dh = 1, ww = 1, wh = 1;
+    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+    SDL_GetWindowSize(window.get(), &ww, &wh);
+    Screen::SetSize(dw, dh);
+    input.SetSizes(dw, dh, ww, wh);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT)
+            closed = true;
+        else if (e.type == SDL_WINDOWEVENT)
+            OnWindowEvent(e.window);
+        else if (!FullscreenKey(e))
+            input.Handle(e);
+    }
+    return !closed;
+}
+
+void AppWindow::OnWindowEvent(const SDL_WindowEvent& event)
+{
+    switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        closed = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        windowState.focused = true;
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        windowState.focused = false;
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        windowState.minimized = true;
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        windowState.minimized = false;
+        break;
+    default:
+        break;
+    }
+}
+
+bool AppWindow::FullscreenKey(const SDL_Event& e)
+{
+    if (e.type != SDL_KEYDOWN || e.key.repeat)
+        return false;
+    SDL_Keycode key = e.key.keysym.sym;
+    bool altEnter = (e.key.keysym.mod & KMOD_ALT) != 0 && (key == SDLK_RETURN || key == SDLK_KP_ENTER);
+    if (key != SDLK_F11 && !altEnter)
+        return false;
+    bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    windowState.fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return altEnter;
+}
+
+void AppWindow::Show(const Scene& scene)
+{
+    if (windowState.minimized) {
+        // Nothing to show and no vsync to wait for: do not spin.
+        SDL_Delay(10);
+        return;
+    }
+    draw->Draw(scene);
+    SDL_RenderPresent(renderer.get());
+}

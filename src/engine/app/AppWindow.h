@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/app/App.h"
+#include "engine/app/FramePacer.h"
+#include "engine/app/VideoSystem.h"
+#include "engine/input/SdlInput.h"
+
+#include <memory>
+
+class Renderer;
+class Scene;
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_WindowEvent;
+
+// The window of a windowed run: a resizable, high-DPI aware window (F11 or Alt+Enter: desktop
+// fullscreen) with its renderer, the sound device and the pacing of its frames. Opening logs
+// why it failed; closing hides the window first, then shuts the renderer and the sound down.
+class AppWindow {
+public:
+    explicit AppWindow(const AppOptions& options);
+    ~AppWindow();
+    AppWindow(const AppWindow&) = delete;
+    AppWindow& operator=(const AppWindow&) = delete;
+
+    // False when there is no window (no display, no renderer); the reason was logged.
+    bool ok() const { return pacer != nullptr; }
+    // The drawable size into Screen, then the window's events into Input. False when the
+    // window was closed.
+    bool PollEvents();
+    // Seconds of this frame, measured (see FramePacer).
+    float NextFrameTime() { return pacer->NextFrameTime(); }
+    // Draws the scene and presents it; a minimised window only waits a little instead.
+    void Show(const Scene& scene);
+    const WindowState& state() const { return windowState; }
+
+private:
+    // The one place for what the window says about itself: closed, focus, minimised, restored.
+    void OnWindowEvent(const SDL_WindowEvent& event);
+    // F11 or Alt+Enter switches between a window and the whole desktop. True when the key was
+    // Alt+Enter, which the game must not also see as Return; F11 is passed on.
+    bool FullscreenKey(const SDL_Event& event);
+
+    struct SdlDeleter {
+        void operator()(SDL_Window* w) const;
+        void operator()(SDL_Renderer* r) const;
+    };
+    std::unique_ptr<VideoSystem> video; // after the hints that must come before it
+    std::unique_ptr<SDL_Window, SdlDeleter> window;
+    std::unique_ptr<SDL_Renderer, SdlDeleter> renderer;
+    std::unique_ptr<Renderer> draw;
+    std::unique_ptr<FramePacer> pacer;
+    SdlInput input;
+    WindowState windowState;
+    bool closed = false;
+};
