@@ -52,14 +52,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 const MonsterLevel parsed = reader.Parse("fuzz", text, wave, column);
                 const size_t pieces = content ? std::count(content->begin(), content->end(), ',') + 1 : 0;
                 Check(parsed.monsterGroups.size() <= pieces);
-                for (const MonsterGroup& group : parsed.monsterGroups) {
+                for (const MonsterGroup& group : parsed.monsterGroups)
                     Check(group.monsterCount >= 0);
-                    Check(!group.thisSpawnWay.empty());
-                }
                 for (int32_t round : {1, 16, INT32_MAX}) {
                     const std::vector<int32_t> counts = MonsterManager::SpawnCounts(parsed, round).counts;
                     Check(std::accumulate(counts.begin(), counts.end(), int64_t{0}) <=
                           MonsterManager::maxMonstersPerWave);
+                    // A group kept with a way that places nothing (an unknown or empty one) spawns nothing.
+                    for (size_t i = 0; i < counts.size(); ++i)
+                        Check(counts[i] == 0 || LevelFileReader::IsSpawnWay(parsed.monsterGroups[i].thisSpawnWay));
                 }
             }
         }
