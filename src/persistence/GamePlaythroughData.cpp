@@ -8,9 +8,10 @@
 namespace {
 
 using P = GamePlaythroughData;
+using Int = RecordBinding<P>::Field<int32_t>;
 
 constexpr std::array<RecordBinding<P>::Member, 1> members{{
-    {"playThroughTime", RecordBinding<P>::Field<int32_t>{&P::playThroughTime, &GamePlaythroughManager::playThroughTime}},
+    {"playThroughTime", Int{&P::playThroughTime, &GamePlaythroughManager::playThroughTime}},
 }};
 
 constexpr RecordBinding<P> binding{members};

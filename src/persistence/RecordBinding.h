@@ -55,9 +55,9 @@ public:
     }
 
 private:
-    static bool Get(const NrbfRecord& r, std::string_view name, bool fallback) { return r.GetBool(name, fallback); }
-    static int32_t Get(const NrbfRecord& r, std::string_view name, int32_t fallback) { return r.GetInt(name, fallback); }
-    static float Get(const NrbfRecord& r, std::string_view name, float fallback) { return r.GetFloat(name, fallback); }
+    static bool Get(const NrbfRecord& r, std::string_view name, bool missing) { return r.GetBool(name, missing); }
+    static int32_t Get(const NrbfRecord& r, std::string_view name, int32_t missing) { return r.GetInt(name, missing); }
+    static float Get(const NrbfRecord& r, std::string_view name, float missing) { return r.GetFloat(name, missing); }
     static void Add(NrbfRecord& r, std::string_view name, bool value) { r.AddBool(name, value); }
     static void Add(NrbfRecord& r, std::string_view name, int32_t value) { r.AddInt(name, value); }
     static void Add(NrbfRecord& r, std::string_view name, float value) { r.AddFloat(name, value); }

@@ -57,7 +57,9 @@ TEST_F(OptionsDataTest, AMemberMissingOrOfAnotherTypeReadsAsThatOptionsDefault)
         option.setOther();
     const NrbfRecord others = OptionsData().ToRecord();
     const std::pair<const char*, std::function<void(NrbfRecord&, size_t)>> damages[] = {
-        {"missing", [](NrbfRecord& r, size_t i) { r.members.erase(r.members.begin() + static_cast<std::ptrdiff_t>(i)); }},
+        {"missing", [](NrbfRecord& r, size_t i) {
+             r.members.erase(r.members.begin() + static_cast<std::ptrdiff_t>(i));
+         }},
         {"of another type", [](NrbfRecord& r, size_t i) {
              NrbfRecord::Member& m = r.members[i];
              if (m.Type() == NrbfRecord::MemberType::Boolean)
