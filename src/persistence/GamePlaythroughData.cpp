@@ -1,19 +1,34 @@
 #include "persistence/GamePlaythroughData.h"
 
 #include "core/GamePlaythroughManager.h"
+#include "persistence/RecordBinding.h"
 
-#include <string>
+#include <array>
 
-GamePlaythroughData::GamePlaythroughData() : playThroughTime(GamePlaythroughManager::playThroughTime) {}
+namespace {
+
+using P = GamePlaythroughData;
+using Int = RecordBinding<P>::Field<int32_t>;
+
+constexpr std::array<RecordBinding<P>::Member, 1> members{{
+    {"playThroughTime", Int{&P::playThroughTime, &GamePlaythroughManager::playThroughTime}},
+}};
+
+constexpr RecordBinding<P> binding{members};
+
+} // namespace
+
+GamePlaythroughData::GamePlaythroughData()
+{
+    binding.CopyFromLive(*this);
+}
 
 GamePlaythroughData::GamePlaythroughData(const NrbfRecord& record)
-    : playThroughTime(record.GetInt("playThroughTime", 0))
 {
+    binding.Read(*this, record);
 }
 
 NrbfRecord GamePlaythroughData::ToRecord() const
 {
-    NrbfRecord record{std::string(className)};
-    record.AddInt("playThroughTime", playThroughTime);
-    return record;
+    return binding.ToRecord(*this);
 }

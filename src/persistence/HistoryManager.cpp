@@ -5,14 +5,8 @@
 void HistoryManager::LoadData()
 {
     std::optional<HistroryData> data = SaveSystem::LoadHistoryData();
-    if (!data)
-        return;
-    openingAnimationShowed = data->openingAnimationShowed;
-    tipUpgraedeWithDiamondShowed = data->tipUpgradeWithDiamondShowed;
-    tipUpgradeWithGoldShowed = data->tipUpgradeWithGoldShowed;
-    tipLunchShipShowed = data->tipLunchShipShowed;
-    tipChangeGameSpeedShowed = data->tipChangeGameSpeedShowed;
-    tipSkipAnimationShowed = data->tipSkipAnimationShowed;
+    if (data)
+        data->CopyToManager();
 }
 
 void HistoryManager::SaveData()

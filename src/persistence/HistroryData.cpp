@@ -1,37 +1,45 @@
 #include "persistence/HistroryData.h"
 
 #include "persistence/HistoryManager.h"
+#include "persistence/RecordBinding.h"
 
-#include <string>
+#include <array>
+
+namespace {
+
+using M = HistoryManager;
+using H = HistroryData;
+using Bool = RecordBinding<H>::Field<bool>;
+
+constexpr std::array<RecordBinding<H>::Member, 6> members{{
+    {"openingAnimationShowed", Bool{&H::openingAnimationShowed, &M::openingAnimationShowed}},
+    {"tipUpgradeWithDiamondShowed", Bool{&H::tipUpgradeWithDiamondShowed, &M::tipUpgraedeWithDiamondShowed}},
+    {"tipUpgradeWithGoldShowed", Bool{&H::tipUpgradeWithGoldShowed, &M::tipUpgradeWithGoldShowed}},
+    {"tipLunchShipShowed", Bool{&H::tipLunchShipShowed, &M::tipLunchShipShowed}},
+    {"tipChangeGameSpeedShowed", Bool{&H::tipChangeGameSpeedShowed, &M::tipChangeGameSpeedShowed}},
+    {"tipSkipAnimationShowed", Bool{&H::tipSkipAnimationShowed, &M::tipSkipAnimationShowed}},
+}};
+
+constexpr RecordBinding<H> binding{members};
+
+} // namespace
 
 HistroryData::HistroryData()
-    : openingAnimationShowed(HistoryManager::openingAnimationShowed),
-      tipUpgradeWithDiamondShowed(HistoryManager::tipUpgraedeWithDiamondShowed),
-      tipUpgradeWithGoldShowed(HistoryManager::tipUpgradeWithGoldShowed),
-      tipLunchShipShowed(HistoryManager::tipLunchShipShowed),
-      tipChangeGameSpeedShowed(HistoryManager::tipChangeGameSpeedShowed),
-      tipSkipAnimationShowed(HistoryManager::tipSkipAnimationShowed)
 {
+    binding.CopyFromLive(*this);
 }
 
 HistroryData::HistroryData(const NrbfRecord& record)
-    : openingAnimationShowed(record.GetBool("openingAnimationShowed", false)),
-      tipUpgradeWithDiamondShowed(record.GetBool("tipUpgradeWithDiamondShowed", false)),
-      tipUpgradeWithGoldShowed(record.GetBool("tipUpgradeWithGoldShowed", false)),
-      tipLunchShipShowed(record.GetBool("tipLunchShipShowed", false)),
-      tipChangeGameSpeedShowed(record.GetBool("tipChangeGameSpeedShowed", false)),
-      tipSkipAnimationShowed(record.GetBool("tipSkipAnimationShowed", false))
 {
+    binding.Read(*this, record);
 }
 
 NrbfRecord HistroryData::ToRecord() const
 {
-    NrbfRecord record{std::string(className)};
-    record.AddBool("openingAnimationShowed", openingAnimationShowed);
-    record.AddBool("tipUpgradeWithDiamondShowed", tipUpgradeWithDiamondShowed);
-    record.AddBool("tipUpgradeWithGoldShowed", tipUpgradeWithGoldShowed);
-    record.AddBool("tipLunchShipShowed", tipLunchShipShowed);
-    record.AddBool("tipChangeGameSpeedShowed", tipChangeGameSpeedShowed);
-    record.AddBool("tipSkipAnimationShowed", tipSkipAnimationShowed);
-    return record;
+    return binding.ToRecord(*this);
+}
+
+void HistroryData::CopyToManager() const
+{
+    binding.CopyToLive(*this);
 }

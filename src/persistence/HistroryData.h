@@ -15,6 +15,8 @@ public:
     explicit HistroryData(const NrbfRecord& record);
 
     NrbfRecord ToRecord() const;
+    // Copies every flag back into HistoryManager.
+    void CopyToManager() const;
 
     bool openingAnimationShowed = false;
     bool tipUpgradeWithDiamondShowed = false;

@@ -1,40 +1,43 @@
 #include "persistence/OptionsData.h"
 
 #include "options/OptionsManager.h"
+#include "persistence/RecordBinding.h"
 
-#include <string>
+#include <array>
+
+namespace {
+
+using M = OptionsManager;
+using O = OptionsData;
+using Bool = RecordBinding<O>::Field<bool>;
+using Float = RecordBinding<O>::Field<float>;
+using Int = RecordBinding<O>::Field<int32_t>;
+
+constexpr std::array<RecordBinding<O>::Member, 7> members{{
+    {"bgmOn", Bool{&O::bgmOn, &M::bgmOn, &M::defaultBgmOn}},
+    {"damageValueTextOn", Bool{&O::damageValueTextOn, &M::damageValueTextOn, &M::defaultDamageValueTextOn}},
+    {"effectOn", Bool{&O::effectOn, &M::effectOn, &M::defaultEffectOn}},
+    {"camShakeOn", Bool{&O::camShakeOn, &M::camShakeOn, &M::defaultCamShakeOn}},
+    {"audioVolumeValue", Float{&O::audioVolumeValue, &M::audioVolumeValue, &M::defaultAudioVolumeValue}},
+    {"viewRangeValue", Float{&O::viewRangeValue, &M::viewRangeValue, &M::defaultViewRangeValue}},
+    {"languageIndex", Int{&O::languageIndex, &M::languageIndex, &M::defaultLanguageIndex}},
+}};
+
+constexpr RecordBinding<O> binding{members};
+
+} // namespace
 
 OptionsData::OptionsData()
-    : bgmOn(OptionsManager::bgmOn),
-      damageValueTextOn(OptionsManager::damageValueTextOn),
-      effectOn(OptionsManager::effectOn),
-      camShakeOn(OptionsManager::camShakeOn),
-      audioVolumeValue(OptionsManager::audioVolumeValue),
-      viewRangeValue(OptionsManager::viewRangeValue),
-      languageIndex(OptionsManager::languageIndex)
 {
+    binding.CopyFromLive(*this);
 }
 
 OptionsData::OptionsData(const NrbfRecord& record)
-    : bgmOn(record.GetBool("bgmOn", OptionsManager::defaultBgmOn)),
-      damageValueTextOn(record.GetBool("damageValueTextOn", OptionsManager::defaultDamageValueTextOn)),
-      effectOn(record.GetBool("effectOn", OptionsManager::defaultEffectOn)),
-      camShakeOn(record.GetBool("camShakeOn", OptionsManager::defaultCamShakeOn)),
-      audioVolumeValue(record.GetFloat("audioVolumeValue", OptionsManager::defaultAudioVolumeValue)),
-      viewRangeValue(record.GetFloat("viewRangeValue", OptionsManager::defaultViewRangeValue)),
-      languageIndex(record.GetInt("languageIndex", OptionsManager::defaultLanguageIndex))
 {
+    binding.Read(*this, record);
 }
 
 NrbfRecord OptionsData::ToRecord() const
 {
-    NrbfRecord record{std::string(className)};
-    record.AddBool("bgmOn", bgmOn);
-    record.AddBool("damageValueTextOn", damageValueTextOn);
-    record.AddBool("effectOn", effectOn);
-    record.AddBool("camShakeOn", camShakeOn);
-    record.AddFloat("audioVolumeValue", audioVolumeValue);
-    record.AddFloat("viewRangeValue", viewRangeValue);
-    record.AddInt("languageIndex", languageIndex);
-    return record;
+    return binding.ToRecord(*this);
 }

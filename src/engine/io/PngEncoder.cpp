@@ -1,100 +1,80 @@
 #include "engine/io/PngEncoder.h"
 
-#include <zlib.h>
+#include "engine/core/Log.h"
 
-#include <array>
-#include <cstdlib>
-#include <cstring>
+#include <png.h>
+
+#include <cstdint>
+#include <string>
 
 namespace {
 
-constexpr int channels = 3;
+// zlib's fastest level (Z_BEST_SPEED).
+constexpr int fastestLevel = 1;
+// One filter for every row, with no trial of the others (bench/PngBench.cpp).
+constexpr int rowFilter = PNG_FILTER_PAETH;
 
-void Put32(std::vector<uint8_t>& out, uint32_t v)
+// libpng reports a broken write by jumping back to the setjmp in WriteImage; nothing with a
+// destructor may be alive between there and here when it does.
+[[noreturn]] void Fail(png_structp png, png_const_charp message)
 {
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<uint8_t>(v >> shift));
+    LogError(std::string("png: ") + message);
+    png_longjmp(png, 1);
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size)
-{
-    Put32(out, static_cast<uint32_t>(size));
-    size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    if (size)
-        out.insert(out.end(), data, data + size);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32(crc, out.data() + start, static_cast<uInt>(out.size() - start));
-    Put32(out, static_cast<uint32_t>(crc));
-}
+void Ignore(png_structp, png_const_charp) {}
 
-uint8_t Paeth(int a, int b, int c)
+// No exception may cross libpng: a failed append is reported as libpng's own error.
+void Append(png_structp png, png_bytep data, size_t size)
 {
-    int p = a + b - c;
-    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-    return static_cast<uint8_t>(pa <= pb && pa <= pc ? a : pb <= pc ? b : c);
-}
-
-// One row filtered four ways (none, sub, up, Paeth); the one whose bytes, read as signed, add up
-// to the least goes into `out` behind its filter byte.
-void FilterRow(const uint8_t* row, const uint8_t* above, size_t bytes, std::array<std::vector<uint8_t>, 4>& trial,
-               std::vector<uint8_t>& out)
-{
-    std::array<long, 4> cost{};
-    for (size_t i = 0; i < bytes; ++i) {
-        int a = i >= channels ? row[i - channels] : 0;
-        int b = above ? above[i] : 0;
-        int c = above && i >= channels ? above[i - channels] : 0;
-        uint8_t x = row[i];
-        const std::array<uint8_t, 4> v{x, static_cast<uint8_t>(x - a), static_cast<uint8_t>(x - b),
-                                       static_cast<uint8_t>(x - Paeth(a, b, c))};
-        for (size_t f = 0; f < 4; ++f) {
-            trial[f][i] = v[f];
-            cost[f] += v[f] < 128 ? v[f] : 256 - v[f];
-        }
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    bool appended = true;
+    try {
+        out->insert(out->end(), data, data + size);
+    } catch (...) {
+        appended = false;
     }
-    size_t best = 0;
-    for (size_t f = 1; f < 4; ++f) {
-        if (cost[f] < cost[best])
-            best = f;
-    }
-    static constexpr std::array<uint8_t, 4> filterByte{0, 1, 2, 4};
-    out.push_back(filterByte[best]);
-    out.insert(out.end(), trial[best].begin(), trial[best].begin() + static_cast<std::ptrdiff_t>(bytes));
+    if (!appended)
+        png_error(png, "out of memory");
+}
+
+void FlushNothing(png_structp) {}
+
+// The whole file, or false after any error of libpng. Holds only plain values, so the jump
+// back from an error skips no destructor.
+bool WriteImage(png_structp png, png_infop info, const uint8_t* rgba, int width, int height, int pitch)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_compression_level(png, fastestLevel);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, rowFilter);
+    png_write_info(png, info);
+    // Each pixel's fourth byte (alpha) is left out of the RGB rows.
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch));
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }
 
 std::vector<uint8_t> PngEncoder::EncodeOpaque(const uint8_t* rgba, int width, int height, int pitch)
 {
-    if (!rgba || width <= 0 || height <= 0 || pitch < width * 4 || width > (1 << 24) || height > (1 << 24))
+    if (!rgba || width <= 0 || height <= 0 || pitch / 4 < width)
         return {};
-    const size_t bytes = static_cast<size_t>(width) * channels;
-    std::vector<uint8_t> filtered;
-    filtered.reserve((bytes + 1) * static_cast<size_t>(height));
-    std::array<std::vector<uint8_t>, 4> trial;
-    for (auto& t : trial)
-        t.resize(bytes);
-    std::vector<uint8_t> row(bytes), above(bytes);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* source = rgba + static_cast<size_t>(y) * static_cast<size_t>(pitch);
-        for (int x = 0; x < width; ++x)
-            std::memcpy(&row[static_cast<size_t>(x) * channels], source + static_cast<size_t>(x) * 4, channels);
-        FilterRow(row.data(), y ? above.data() : nullptr, bytes, trial, filtered);
-        row.swap(above);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Fail, Ignore);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<uint8_t> out;
+    bool written = false;
+    if (info) {
+        png_set_write_fn(png, &out, Append, FlushNothing);
+        written = WriteImage(png, info, rgba, width, height, pitch);
     }
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), Z_BEST_SPEED) != Z_OK)
+    png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
+    if (!written)
         return {};
-
-    std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    std::vector<uint8_t> header;
-    Put32(header, static_cast<uint32_t>(width));
-    Put32(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8 bits, RGB, deflate, adaptive filters, no interlace
-    PutChunk(png, "IHDR", header.data(), header.size());
-    PutChunk(png, "IDAT", packed.data(), packedSize);
-    PutChunk(png, "IEND", nullptr, 0);
-    return png;
+    return out;
 }

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <vector>
 
-// Writes opaque pictures as PNG (8-bit RGB) with zlib's fastest setting: a screenshot of a
-// 1280 x 720 frame takes a few milliseconds instead of the hundred or more that the default
-// compression costs, for files about a fifth larger. Each row takes the filter that leaves the
-// smallest bytes, as libpng chooses, and the same pixels always give the same bytes.
+// Writes opaque pictures as PNG (8-bit RGB) through libpng at zlib's fastest level, every row
+// with the Paeth filter: on screenshots of play a third faster than trying every filter on each
+// row, for files within a few percent of the size that gives. The same pixels always give the
+// same bytes.
 class PngEncoder {
 public:
     // `rgba` holds `height` rows of `width` RGBA pixels, `pitch` bytes apart; alpha is dropped.
-    // Empty on a size that cannot be a picture or when zlib fails.
+    // Empty on a size that cannot be a picture or that libpng refuses (wider or taller than a
+    // million pixels), and when libpng fails.
     static std::vector<uint8_t> EncodeOpaque(const uint8_t* rgba, int width, int height, int pitch);
 };

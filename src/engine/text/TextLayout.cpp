@@ -36,20 +36,6 @@ bool IsOpeningPunctuation(char32_t c)
     return opening.find(c) != std::u32string::npos;
 }
 
-// The code point of one well-formed UTF-8 character; U+FFFD for a malformed byte.
-char32_t CodePoint(std::string_view c)
-{
-    if (c.empty())
-        return U'\uFFFD';
-    auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
-    switch (c.size()) {
-    case 1: return b(0);
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    }
-}
-
 int SpanPixelSize(const TextSpan& span, const TextLayoutOptions& options)
 {
     if (span.size <= 0)
@@ -69,7 +55,7 @@ LaidOutText TextLayout::Build(const std::vector<TextSpan>& spans, const TextLayo
         size_t pos = 0;
         while (pos < text.size()) {
             size_t begin = pos;
-            char32_t c = CodePoint(Utf8::NextCharacter(text, pos));
+            char32_t c = Utf8::NextCodePoint(text, pos);
             if (c == U'\r')
                 continue;
             Kind kind = c == U'\n' ? Kind::Newline

@@ -44,6 +44,20 @@ std::string_view Utf8::NextCharacter(std::string_view s, size_t& at)
     return character;
 }
 
+char32_t Utf8::NextCodePoint(std::string_view s, size_t& at)
+{
+    const std::string_view c = NextCharacter(s, at);
+    if (c.empty())
+        return U'\uFFFD';
+    auto b = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(c[i])); };
+    switch (c.size()) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+    default: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+    }
+}
+
 size_t Utf8::CharacterCount(std::string_view s)
 {
     size_t count = 0;

@@ -62,8 +62,8 @@ uint32_t Hash(int x, int y)
 
 TEST(PngEncoderTests, EveryPictureDecodesToItsOwnOpaquePixels)
 {
-    // Gradients favour the up and sub filters, noise none, smooth diagonals Paeth: between them
-    // every filter is chosen for some rows.
+    // Flat colours, gradients, noise and diagonals: every kind of neighbour the row filter
+    // predicts from, and single rows and columns where it has none above or to the left.
     const std::vector<Case> cases{
         {"one pixel", Picture(1, 1, [](int, int, uint8_t* p) { p[0] = 200, p[1] = 10, p[2] = 99; })},
         {"one column", Picture(1, 9, [](int, int y, uint8_t* p) { p[0] = p[1] = p[2] = static_cast<uint8_t>(y * 30); })},
@@ -112,6 +112,21 @@ TEST(PngEncoderTests, NoPictureGivesNoBytes)
     EXPECT_TRUE(PngEncoder::EncodeOpaque(pixels.data(), 0, 4, 16).empty());
     EXPECT_TRUE(PngEncoder::EncodeOpaque(pixels.data(), 4, -1, 16).empty());
     EXPECT_TRUE(PngEncoder::EncodeOpaque(pixels.data(), 4, 4, 8).empty());
+    EXPECT_TRUE(PngEncoder::EncodeOpaque(pixels.data(), 1 << 30, 1, 16).empty());
+}
+
+TEST(PngEncoderTests, APictureLibpngRefusesGivesNoBytesAndSaysWhy)
+{
+    // libpng takes no picture wider than a million pixels; its error must come back as a
+    // failure, and the next picture still encodes.
+    const int width = 1000001;
+    std::vector<uint8_t> row(static_cast<size_t>(width) * 4, 0x40);
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(PngEncoder::EncodeOpaque(row.data(), width, 1, width * 4).empty());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("png: "), std::string::npos);
+    int w = 0, h = 0;
+    EXPECT_EQ(Decode(PngEncoder::EncodeOpaque(row.data(), 1000, 1, width * 4), w, h).size(), 1000u * 4u);
+    EXPECT_EQ(w, 1000);
 }
 
 }

@@ -40,6 +40,17 @@ TEST(Utf8Test, WellFormedCharactersAreReadWholeAndMalformedBytesOneByOne)
         EXPECT_EQ(Characters(c.input), c.expected) << c.name;
 }
 
+TEST(Utf8Test, CodePointsOfEveryLengthAndAReplacementForEachMalformedByte)
+{
+    const std::string s = "a\xC3\xA9\xE4\xB8\xAD\xF0\x9F\x92\x8E\xC0\x80\xE4" "b\xF4\x90\x80\x80";
+    std::vector<char32_t> points;
+    for (size_t at = 0; at < s.size();)
+        points.push_back(Utf8::NextCodePoint(s, at));
+    const std::vector<char32_t> expected = {U'a', U'\u00E9', U'\u4E2D', U'\U0001F48E', U'\uFFFD', U'\uFFFD',
+                                            U'\uFFFD', U'b', U'\uFFFD', U'\uFFFD', U'\uFFFD', U'\uFFFD'};
+    EXPECT_EQ(points, expected);
+}
+
 TEST(Utf8Test, CountAndPopBackWorkInCharacters)
 {
     EXPECT_EQ(Utf8::CharacterCount("金矿ab"), 4u);
