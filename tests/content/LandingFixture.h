@@ -61,6 +61,9 @@ protected:
         runtime.reset();
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
+        // The catalogue a reload falls back to is class-wide: this test's levels must not become
+        // the next test's progress.
+        DataManager::RememberAsLastGood();
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
         Application::SetPersistentDataPath("");

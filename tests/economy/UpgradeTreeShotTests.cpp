@@ -57,6 +57,8 @@ TEST_P(UpgradeTreeShotTest, TheOpenTreeCoversTheLeftOfTheViewAndLeavesTheBattlef
     for (bool* flag : {&DataManager::weaponMissileUnlocked, &DataManager::weaponLaserUnlocked,
                        &DataManager::weaponLightningUnlocked, &DataManager::weaponTeslaTowerUnlocked})
         *flag = true;
+    // The scene reloads the catalogue; without a progress file it falls back to these levels.
+    DataManager::RememberAsLastGood();
     const ShotCase shotCase = GetParam();
     const PixelImage shot = rig.Shot(
         [shotCase](Scene& scene) {
@@ -72,6 +74,7 @@ TEST_P(UpgradeTreeShotTest, TheOpenTreeCoversTheLeftOfTheViewAndLeavesTheBattlef
     Application::SetPersistentDataPath("");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
+    DataManager::RememberAsLastGood();
     ASSERT_EQ(shot.width, 1280);
     // The backdrop's navy at the bottom left, below the last row; the ground beyond it.
     const Color backdrop = ScreenPixel(shot, 20, 8);
