@@ -61,9 +61,10 @@ protected:
         runtime.reset();
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
-        // The catalogue a reload falls back to is class-wide: this test's levels must not become
-        // the next test's progress.
+        // The catalogue a reload falls back to and the one-time flags are class-wide: this test's
+        // progress must not become the next test's.
         DataManager::RememberAsLastGood();
+        HistoryManager::ResetData();
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
         Application::SetPersistentDataPath("");

@@ -57,15 +57,20 @@ protected:
         Frames(30);
         ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Show);
     }
-    // Presses and releases the pointer on the node's middle, as a player does.
-    void Click(const ContainerBase& node)
+    // A press in one frame and its release in the next, where the player points.
+    void Tap(Vector2 screen)
     {
-        const Vector3 screen = Camera::main()->WorldToScreenPoint(node.transform().position());
-        Input::MovePointer({screen.x, screen.y});
+        Input::MovePointer(screen);
         Input::PressButton(0);
         Frame();
         Input::ReleaseButton(0);
         Frame();
+    }
+    // Presses and releases the pointer on the node's middle, as a player does.
+    void Click(const ContainerBase& node)
+    {
+        const Vector3 screen = Camera::main()->WorldToScreenPoint(node.transform().position());
+        Tap({screen.x, screen.y});
         Frames(20);
     }
 
