@@ -20,7 +20,6 @@ class UpgradeTreeTest : public LandingFixture {
 protected:
     void TearDown() override
     {
-        LanguageManager::currentLanguage = "chinese";
         Time::SetTimeScale(1);
         LandingFixture::TearDown();
     }
