@@ -44,8 +44,8 @@ bool UpdateManager::MayOpen()
     case GameState::updateTest:
         return true;
     case GameState::inSpace: {
-        // Not on the way down (the diamond tree would buy in a landing's place), not on the way
-        // home (the gold tree would buy in space), not in the opening nor after the game end.
+        // Docked only: on the way down the diamond tree would sell to a ship about to land, on
+        // the way home gold would buy in space. The stars move in the opening and after the end.
         const ChildShip* ship = ChildShip::instance;
         return (!ship || ship->thisShipState == ShipState::withMotherShip) &&
                StarsRoot::CurrentState() == starsState::stop;
