@@ -199,8 +199,10 @@ void ContainerBase::OnMouseUp()
     transform().SetLocalEulerAngles(Vector3::zero());
     Tweens::ShakeRotation(transform(), 0.1f, {0, 0, 30}, 20, 20).SetUpdate(true);
     GetState();
-    if (levelCurrent() < levelMax && unlocked && UpdateManager::instance)
-        UpdateManager::instance->ChooseUpdateContainer(*this);
+    // A press whose tree was closed before the release (Space, the right button) buys nothing.
+    UpdateManager* tree = UpdateManager::instance;
+    if (tree && tree->thisUpdateManagerEnum == UpdateManagerEnum::Show && levelCurrent() < levelMax && unlocked)
+        tree->ChooseUpdateContainer(*this);
 }
 
 void ContainerBase::ShowContainer()

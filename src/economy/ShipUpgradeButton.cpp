@@ -22,11 +22,13 @@ bool TreeOpen()
 
 void ShipUpgradeButton::OnMouseDown()
 {
+    // While the ship is away the button stays as it is: the tree would not open.
+    if (!UpdateManager::instance || !UpdateManager::MayOpen())
+        return;
     showing = false;
     treeOpened = true;
     Tweens::Scale(transform(), 0, shrinkSeconds).SetUpdate(true);
-    if (UpdateManager::instance)
-        UpdateManager::instance->ShowPanel();
+    UpdateManager::instance->ShowPanel();
 }
 
 void ShipUpgradeButton::Update()

@@ -13,7 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/timing/Tweens.h"
+#include "space/ChildShip.h"
 #include "space/MainCam.h"
+#include "space/ShipState.h"
 #include "space/StarsRoot.h"
 
 #include <algorithm>
@@ -30,6 +32,28 @@ constexpr float panelSeconds = 0.15f;
 bool UpdateManager::isTemporaryUpgrade()
 {
     return !instance || instance->thisUpdateType == UpdateType::temporary;
+}
+
+bool UpdateManager::MayOpen()
+{
+    const GameManager* game = GameManager::instance;
+    if (!game)
+        return true;
+    switch (game->thisGameState) {
+    case GameState::playing:
+    case GameState::updateTest:
+        return true;
+    case GameState::inSpace: {
+        // Docked only: on the way down the diamond tree would sell to a ship about to land, on
+        // the way home gold would buy in space. The stars move in the opening and after the end.
+        const ChildShip* ship = ChildShip::instance;
+        return (!ship || ship->thisShipState == ShipState::withMotherShip) &&
+               StarsRoot::CurrentState() == starsState::stop;
+    }
+    case GameState::gameOver:
+        break;
+    }
+    return false;
 }
 
 void UpdateManager::Awake()
@@ -51,6 +75,11 @@ void UpdateManager::Update()
     const bool starsStill = StarsRoot::CurrentState() == starsState::stop;
     if (CoinsManager::instance && starsStill && (Input::GetKeyDown(KeyCode::Space) || Input::GetMouseButtonDown(1)))
         ShowOrHideButtonClick();
+    if (!(wobblingRoot == currentRootContainerBase)) {
+        if (ContainerBase* previous = wobblingRoot.get())
+            previous->transform().SetLocalEulerAngles(Vector3::zero());
+        wobblingRoot = currentRootContainerBase;
+    }
     if (ContainerBase* root = currentRootContainerBase.get())
         root->transform().SetLocalEulerAngles({0, 0, static_cast<float>(7 * std::cos(5 * Time::unscaledTime()))});
 }
@@ -242,6 +271,8 @@ void UpdateManager::RefreshUpgradeButton()
 void UpdateManager::ShowOrHideButtonClick()
 {
     if (thisUpdateManagerEnum == UpdateManagerEnum::Hide) {
+        if (!MayOpen())
+            return;
         OpenPanel();
     } else {
         thisUpdateManagerEnum = UpdateManagerEnum::Hide;
@@ -253,6 +284,8 @@ void UpdateManager::ShowOrHideButtonClick()
 
 void UpdateManager::ShowPanel()
 {
+    if (!MayOpen())
+        return;
     OpenPanel();
     RefreshUpgradeButton();
 }

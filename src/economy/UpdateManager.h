@@ -39,12 +39,17 @@ public:
     float lastClickTime = 0;
 
     static bool isTemporaryUpgrade();
+    // The tree opens only where it sells something: with the ship docked at the mother ship
+    // while the stars stand still, or while a landing is played. Without the game around it
+    // (a tree on its own) it always may.
+    static bool MayOpen();
 
     // Registers and loads the catalogue from "player.fun".
     void Awake() override;
     // Closes the panel at once and collects the roots for the game mode.
     void Start() override;
-    // Space or the right mouse button toggles the panel; the selected root wobbles.
+    // Space or the right mouse button toggles the panel; the selected root wobbles, and a root
+    // that has lost the selection goes back to its rest angle.
     void Update() override;
     void OnDestroy() override;
 
@@ -55,6 +60,7 @@ public:
     void ShowAllAvaliableRootContainerBase();
     // Hides the node and four generations of its descendants at once.
     void HideAllChildrenContainerBase(ContainerBase& container);
+    // Opening does nothing where the tree may not open (MayOpen); closing always works.
     void ShowOrHideButtonClick();
     void ShowPanel();
     void HidePanel();
@@ -77,4 +83,7 @@ private:
     void RefreshListedContainers();
     void OpenPanel();
     void RefreshUpgradeButton();
+
+    // The root the wobble turned last.
+    Handle<ContainerBase> wobblingRoot;
 };

@@ -4,6 +4,7 @@
 
 void UpdateRootShowHideButton::OnMouseUp()
 {
-    if (UpdateManager::instance)
+    // A press whose tree was closed before the release does not open it again.
+    if (UpdateManager::instance && UpdateManager::instance->thisUpdateManagerEnum == UpdateManagerEnum::Show)
         UpdateManager::instance->ShowOrHideButtonClick();
 }

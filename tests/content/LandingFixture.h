@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
+#include "options/LanguageManager.h"
 #include "persistence/HistoryManager.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
@@ -64,6 +65,11 @@ protected:
         runtime.reset();
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
+        // The catalogue a reload falls back to, the one-time flags and the language are
+        // class-wide: this test's progress and choices must not become the next test's.
+        DataManager::RememberAsLastGood();
+        HistoryManager::ResetData();
+        LanguageManager::currentLanguage = "chinese";
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
         Application::SetPersistentDataPath("");

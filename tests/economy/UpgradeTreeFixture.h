@@ -17,7 +17,6 @@ class UpgradeTreeTest : public LandingFixture {
 protected:
     void TearDown() override
     {
-        LanguageManager::currentLanguage = "chinese";
         Time::SetTimeScale(1);
         LandingFixture::TearDown();
     }
@@ -40,6 +39,8 @@ protected:
         Frames(30);
         ASSERT_EQ(Tree().thisUpdateManagerEnum, UpdateManagerEnum::Show);
     }
+    // A press in one frame and its release in the next, where the player points.
+    void Tap(Vector2 screen) { Rig().Click(screen); }
     // Presses and releases the pointer on the node's middle, as a player does, and lets the
     // node's tweens (0.15 s at most) finish while the click's sound (0.35 s) still plays.
     void Click(const ContainerBase& node)

@@ -6,6 +6,7 @@
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
+#include "persistence/HistoryManager.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -57,6 +58,10 @@ TEST_P(UpgradeTreeShotTest, TheOpenTreeCoversTheLeftOfTheViewAndLeavesTheBattlef
     for (bool* flag : {&DataManager::weaponMissileUnlocked, &DataManager::weaponLaserUnlocked,
                        &DataManager::weaponLightningUnlocked, &DataManager::weaponTeslaTowerUnlocked})
         *flag = true;
+    // The scene reloads the catalogue; without a progress file it falls back to these levels.
+    DataManager::RememberAsLastGood();
+    // A later start: the stars stand still at once, so the tree may open.
+    HistoryManager::openingAnimationShowed = true;
     const ShotCase shotCase = GetParam();
     const PixelImage shot = rig.Shot(
         [shotCase](Scene& scene) {
@@ -72,6 +77,8 @@ TEST_P(UpgradeTreeShotTest, TheOpenTreeCoversTheLeftOfTheViewAndLeavesTheBattlef
     Application::SetPersistentDataPath("");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;
+    DataManager::RememberAsLastGood();
+    HistoryManager::openingAnimationShowed = false;
     ASSERT_EQ(shot.width, 1280);
     // The backdrop's navy at the bottom left, below the last row; the ground beyond it.
     const Color backdrop = ScreenPixel(shot, 20, 8);
