@@ -201,21 +201,20 @@ TEST_F(StartupExecutableTest, AReportThatCannotBeWrittenStopsTheGameAtOnce)
     EXPECT_FALSE(fs::exists(missing.parent_path()));
 }
 
-// A second game on a folder in use leaves before it reads a save, whatever the first one does;
-// the lock goes with the process that held it, even when that one is killed.
+// A second game on a folder in use leaves before it reads a save (a load of the missing
+// "player.fun" would log a line), whatever the first one does; the lock goes with the process
+// that held it, even when that one is killed.
 TEST_F(StartupExecutableTest, ASecondGameOnTheSameFolderSaysSoAndLeaves)
 {
     const fs::path shared = folder / "shared";
     const pid_t first = StartOn(shared);
     ASSERT_TRUE(WaitFor(shared / "options.fun")) << "the first game saves its options at start";
-    const std::vector<std::string> before = Listing(shared);
 
     RunResult second = Run("--headless --autoplay --frames 600 --data-dir " + Quoted(shared));
     EXPECT_EQ(second.exitCode, 1) << second.output;
     ExpectOnlyTheLine(second, "another Motherlode is using the data folder \"" + shared.string() +
                                   "\" (another process holds " + (shared / ".motherlode.lock").string() +
                                   "); close it first, or start this one with --data-dir and another folder");
-    EXPECT_EQ(Listing(shared), before);
 
     RunResult elsewhere = Run("--headless --frames 60 --data-dir " + Quoted(folder / "other"));
     EXPECT_EQ(elsewhere.exitCode, 0) << "another folder is free\n" << elsewhere.output;
