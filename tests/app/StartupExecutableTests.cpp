@@ -1,4 +1,6 @@
 #include "LeakCheckerBreakdown.h"
+#include "MaxLevelSave.h"
+#include "core/UpgradeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +28,9 @@ struct RunResult {
     std::string output;
 };
 
-// What the game checks before it reads or writes a save, through the executable: each test has
-// a folder of its own, and games it starts in the background are killed when it ends.
+// How the executable starts on what it finds: its folders, another game, a file-size limit, a
+// hostile save. Each test has a folder of its own, and games it starts in the background are
+// killed when it ends.
 class StartupExecutableTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -241,6 +244,37 @@ TEST_F(StartupExecutableTest, AFileSizeLimitFailsTheSaveAndThePlayGoesOn)
     EXPECT_NE(r.output.find("total: "), std::string::npos) << r.output;
     const std::vector<std::string> kept = {".motherlode.lock", "history.fun", "history.fun.bak", "options.fun"};
     EXPECT_EQ(Listing(data), kept) << "no half-written save and no temporary file";
+}
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+// An edited save at the highest levels a save may hold, in the pickDiamond mode: the landing
+// plays, and each count that would have asked for thousands says once that it is held.
+TEST_F(StartupExecutableTest, ASaveAtTheHighestLevelsPlaysWithEveryCountHeld)
+{
+    const fs::path data = folder / "data";
+    fs::create_directories(data);
+    NrbfRecord save = MaxLevelRecord();
+    save.AddInt("gameModeIndex", 1);
+    ASSERT_TRUE(WriteGameData(data.string(), save));
+    RunResult r = Run("--headless --autoplay --frames 1500 --data-dir " + Quoted(data));
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    for (const UpgradeLimit::Limit& limit : UpgradeLimit::limits) {
+        const std::string start = "upgrade \"" + std::string(limit.key) + "\" asks for ";
+        ASSERT_EQ(Count(r.output, start), 1u) << limit.key << "\n" << r.output;
+        const size_t at = r.output.find(start);
+        const std::string line = r.output.substr(at, r.output.find('\n', at) - at);
+        EXPECT_TRUE(line.ends_with(" at a time; the game takes " + std::to_string(limit.most))) << line;
+    }
+    EXPECT_NE(r.output.find("gunCount 10001 is more than the ring holds; building 24"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("a life of 50010 is marked every 505 points"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("landing 1: "), std::string::npos) << r.output;
 }
 
 } // namespace
