@@ -1,3 +1,4 @@
+#include "CommandOutput.h"
 #include "LeakCheckerBreakdown.h"
 #include "MaxLevelSave.h"
 #include "core/UpgradeLimit.h"
@@ -5,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
 // How the executable starts on what it finds: its folders, another game, a file-size limit, a
 // hostile save. Each test has a folder of its own, and games it starts in the background are
 // killed when it ends.
@@ -43,8 +38,8 @@ protected:
     }
     void TearDown() override
     {
-        for (pid_t game : background)
-            Kill(game);
+        while (!background.empty())
+            Kill(background.back());
         std::error_code ignored;
         fs::remove_all(folder, ignored);
     }
@@ -113,27 +108,12 @@ protected:
 
     fs::path folder;
     std::vector<pid_t> background;
-
-private:
-    static RunResult RunOnce(const std::string& command)
-    {
-        RunResult result;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return result;
-        std::array<char, 4096> buffer{};
-        while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-            result.output.append(buffer.data(), n);
-        const int status = pclose(pipe);
-        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return result;
-    }
 };
 
 // The whole output is the one line: nothing was loaded, played or saved first.
 void ExpectOnlyTheLine(const RunResult& r, const std::string& line)
 {
-    EXPECT_EQ(r.output.substr(0, r.output.find("\n==")), "motherlode: " + line + "\n");
+    EXPECT_EQ(r.output, "motherlode: " + line + "\n");
 }
 
 TEST_F(StartupExecutableTest, AFolderThatCannotHoldSavesStopsTheGameAtOnce)
@@ -244,14 +224,6 @@ TEST_F(StartupExecutableTest, AFileSizeLimitFailsTheSaveAndThePlayGoesOn)
     EXPECT_NE(r.output.find("total: "), std::string::npos) << r.output;
     const std::vector<std::string> kept = {".motherlode.lock", "history.fun", "history.fun.bak", "options.fun"};
     EXPECT_EQ(Listing(data), kept) << "no half-written save and no temporary file";
-}
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
 }
 
 // An edited save at the highest levels a save may hold, in the pickDiamond mode: the landing

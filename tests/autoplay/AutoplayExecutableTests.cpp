@@ -1,3 +1,4 @@
+#include "../app/CommandOutput.h"
 #include "../app/LeakCheckerBreakdown.h"
 
 #include <gtest/gtest.h>
@@ -60,14 +61,6 @@ protected:
 
     std::filesystem::path folder;
 };
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(AutoplayExecutableTest, TheSameSeedPlaysTheSameVoyagesAndWritesTheSameReport)
 {
