@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     // A file-size limit (ulimit -f) then fails a save's write like a full disk, and the game
     // says so, instead of being killed at the first save.
     std::signal(SIGXFSZ, SIG_IGN);
-    for (const std::string& problem : {StartupChecks::DataFolder(options), StartupChecks::Report(options)}) {
-        if (!problem.empty()) {
+    for (auto check : {&StartupChecks::Report, &StartupChecks::DataFolder}) {
+        if (const std::string problem = check(options); !problem.empty()) {
             std::fprintf(stderr, "motherlode: %s\n", problem.c_str());
             return 2;
         }
