@@ -5,8 +5,11 @@
 #include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "app/CommandLine.h"
+#include "app/StartupChecks.h"
 #include "engine/core/Runtime.h"
+#include "engine/io/FolderLock.h"
 
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
@@ -22,8 +25,22 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    // A file-size limit (ulimit -f) then fails a save's write like a full disk, and the game
+    // says so, instead of being killed at the first save.
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (auto check : {&StartupChecks::Report, &StartupChecks::DataFolder}) {
+        if (const std::string problem = check(options); !problem.empty()) {
+            std::fprintf(stderr, "motherlode: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     if (!options.dataDir.empty())
         Application::SetPersistentDataPath(options.dataDir);
+    FolderLock dataLock;
+    if (const std::string held = StartupChecks::LockDataFolder(dataLock); !held.empty()) {
+        std::fprintf(stderr, "motherlode: %s\n", held.c_str());
+        return 1;
+    }
     Application::SetPlatformIsAndroid(options.android);
     Application::SetDeveloperMode(options.developer);
 

@@ -9,6 +9,7 @@
 #include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/TimeManager.h"
+#include "core/UpgradeLimit.h"
 #include "mining/MinesManager.h"
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
@@ -302,7 +303,7 @@ void MonsterManager::ResetData()
     allMonsterDead = true;
     waveIndex = waveIndexStart;
     roundIndex = roundStart;
-    const int k = static_cast<int>(DataManager::getCurrentValueByString("baseWaveSkipper"));
+    const int k = UpgradeLimit::Count("baseWaveSkipper");
     waveIndex += k % wavesPerRound;
     roundIndex += k / wavesPerRound;
     if (TimeManager::instance)

@@ -2,6 +2,7 @@
 
 #include "persistence/SaveSystem.h"
 #include "engine/core/Log.h"
+#include "engine/math/Saturating.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ void GamePlaythroughManager::SaveData()
 
 void GamePlaythroughManager::AddGamePlayThroughTime()
 {
-    ++playThroughTime;
+    playThroughTime = SaturatingAdd(playThroughTime, 1);
     SaveData();
 }
 

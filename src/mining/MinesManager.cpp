@@ -2,6 +2,7 @@
 
 #include "battle/Base.h"
 #include "core/DataManager.h"
+#include "core/UpgradeLimit.h"
 #include "mining/DiamondDrop.h"
 #include "mining/DiamondFromMine.h"
 #include "mining/Mine.h"
@@ -65,7 +66,7 @@ void MinesManager::GetDiamondAutoSpawners()
     MineDiamondAutoSpawner* prefab = mineDiamondAutoSpawnerPrefab.get();
     if (!prefab)
         return;
-    const int n = static_cast<int>(DataManager::getCurrentValueByString("diamondAutoSpawnerSpawnerCount"));
+    const int n = UpgradeLimit::Count("diamondAutoSpawnerSpawnerCount");
     GameObject& original = prefab->gameObject();
     original.SetActive(true);
     for (int i = 0; i < n; ++i) {

@@ -3,6 +3,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
+#include "core/UpgradeLimit.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -40,7 +41,7 @@ void GunController::Start()
 void GunController::GetData()
 {
     fireSpeed = DataManager::getCurrentValueByString("gunSpeed");
-    bulletCatapultTime = static_cast<int32_t>(DataManager::getCurrentValueByString("gunCatapult"));
+    bulletCatapultTime = UpgradeLimit::Count("gunCatapult");
 }
 
 void GunController::FixedUpdate()

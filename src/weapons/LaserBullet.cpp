@@ -3,6 +3,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
+#include "core/UpgradeLimit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/core/Scene.h"
@@ -12,7 +13,7 @@
 
 void LaserBullet::SetStartPosAndDir(Vector3 _startPos, Vector3 _dir)
 {
-    laserLength = static_cast<int32_t>(DataManager::getCurrentValueByString("laserLength"));
+    laserLength = UpgradeLimit::Count("laserLength");
     dir = _dir;
     startPos = _startPos - _dir * (stepLength * static_cast<float>(laserLength) * 0.5f);
 }

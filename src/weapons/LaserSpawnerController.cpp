@@ -3,6 +3,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
+#include "core/UpgradeLimit.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -36,7 +37,7 @@ void LaserSpawnerController::FixedUpdate()
 void LaserSpawnerController::Fire()
 {
     const std::optional<std::vector<Monster*>> targets =
-        MonsterManager::randomEnemiesList(static_cast<int>(DataManager::getCurrentValueByString("laserCount")));
+        MonsterManager::randomEnemiesList(UpgradeLimit::Count("laserCount"));
     const GameObject* beamTemplate = Resources::LoadTemplate("Bullets/laserBullet");
     if (!targets || targets->empty() || !beamTemplate)
         return;

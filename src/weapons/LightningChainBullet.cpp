@@ -4,6 +4,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
+#include "core/UpgradeLimit.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/core/Scene.h"
@@ -18,7 +19,7 @@ void LightningChainBullet::Start()
     chain.clear();
     if (!MonsterManager::AnyMonsterExists())
         return;
-    const int n = static_cast<int>(DataManager::getCurrentValueByString("teslaTowerLength"));
+    const int n = UpgradeLimit::Count("teslaTowerLength");
     const std::vector<Monster*> links = MonsterManager::ChainFrom(Vector3::zero(), n);
     for (Monster* m : links) {
         chain.emplace_back(m);

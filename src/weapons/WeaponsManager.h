@@ -21,11 +21,11 @@ public:
     static constexpr float gunRingRadius = 0.4f;
     // Radius of the ring of missile launchers.
     static constexpr float missileRingRadius = 1.0f;
-    // The most guns the ring holds, whatever the "gunCount" level: well above what the upgrade
-    // tree sells, so only a level set by hand reaches it.
-    static constexpr int maxGunCount = 64;
+    // The most guns the ring holds, whatever the "gunCount" level: four times what the upgrade
+    // tree sells (6), so only a level set by hand reaches it.
+    static constexpr int maxGunCount = 24;
     // The same bound for missile launchers.
-    static constexpr int maxMissileLuncherCount = 64;
+    static constexpr int maxMissileLuncherCount = 24;
 
     // The authored gun every gun is copied from; it stays hidden.
     Handle<GunController> gunControllerPrefab;

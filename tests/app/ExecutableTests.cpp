@@ -1,8 +1,8 @@
+#include "CommandOutput.h"
 #include "LeakCheckerBreakdown.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,29 +10,9 @@
 #include <iterator>
 #include <string>
 #include <utility>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-RunResult RunOnce(const std::string& command)
-{
-    RunResult result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return result;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        result.output.append(buffer.data(), n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 // Runs the game executable with a private data folder and collects what it prints. `wrapper`
 // is a command that runs the game as its last arguments.

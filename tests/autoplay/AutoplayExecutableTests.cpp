@@ -1,3 +1,4 @@
+#include "../app/CommandOutput.h"
 #include "../app/LeakCheckerBreakdown.h"
 
 #include <gtest/gtest.h>
@@ -32,12 +33,13 @@ protected:
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    // Runs the game with `arguments`; its output goes to "<name>.out", the exit code is returned.
-    int Run(const std::string& name, const std::string& arguments) const
+    // Runs the game with `arguments` (under `wrapper`, a command that runs the game as its last
+    // arguments); its output goes to "<name>.out", the exit code is returned.
+    int Run(const std::string& name, const std::string& arguments, const std::string& wrapper = "") const
     {
         const std::filesystem::path data = folder / (name + "-data");
         std::filesystem::create_directories(data);
-        const std::string command = "SDL_AUDIODRIVER=dummy \"" + std::string(MOTHERLODE_BINARY) + "\" --data-dir \"" +
+        const std::string command = "SDL_AUDIODRIVER=dummy " + wrapper + " \"" + std::string(MOTHERLODE_BINARY) + "\" --data-dir \"" +
                                     data.string() + "\" " + arguments + " > \"" + (folder / (name + ".out")).string() +
                                     "\" 2>&1";
         int status = std::system(command.c_str());
@@ -59,14 +61,6 @@ protected:
 
     std::filesystem::path folder;
 };
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++n;
-    return n;
-}
 
 TEST_F(AutoplayExecutableTest, TheSameSeedPlaysTheSameVoyagesAndWritesTheSameReport)
 {
@@ -96,12 +90,14 @@ TEST_F(AutoplayExecutableTest, TheSameSeedPlaysTheSameVoyagesAndWritesTheSameRep
         EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
 }
 
+// A report that could be written at the start, but not at the end: the file-size limit leaves
+// room for the saves of a short run (under 300 bytes each), not for the report (over 1 KB).
 TEST_F(AutoplayExecutableTest, AReportThatCannotBeWrittenFailsTheRunAfterTheSummary)
 {
-    const std::string where = "--report \"" + (folder / "missing" / "report.json").string() + "\"";
-    EXPECT_EQ(Run("lost", "--headless --autoplay --frames 60 " + where), 1);
+    EXPECT_EQ(Run("lost", "--headless --autoplay --frames 60 " + Report("lost"), "prlimit --fsize=512"), 1);
     EXPECT_NE(Read("lost.out").find("total: "), std::string::npos) << Read("lost.out");
     EXPECT_NE(Read("lost.out").find("could not write the report"), std::string::npos) << Read("lost.out");
+    EXPECT_FALSE(std::filesystem::exists(folder / "lost.json"));
 }
 
 TEST_F(AutoplayExecutableTest, AReportWithoutThePlayerIsAWrongCommandLine)

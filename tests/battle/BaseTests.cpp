@@ -36,7 +36,8 @@ TEST_F(BaseTest, LifeArcShortensWithLifeAndMarksEveryFivePoints)
     EXPECT_NEAR(arc.positions.back().x, 0.5f, 1e-5f) << "and ends at 2 pi";
     EXPECT_NEAR(arc.positions[15].z, -0.5f, 0.01f) << "passing in front of the base";
 
-    const std::pair<float, size_t> marks[] = {{12, 2}, {10, 2}, {4, 0}, {25, 5}};
+    // Past 100 marks (an edited save's life), a mark every 10, ..., 505 points instead.
+    const std::pair<float, size_t> marks[] = {{12, 2}, {10, 2}, {4, 0}, {25, 5}, {500, 100}, {505, 50}, {50010, 99}};
     for (const auto& [lifeMax, count] : marks) {
         slider.SetSeparators(lifeMax);
         runtime->Frame(frame);

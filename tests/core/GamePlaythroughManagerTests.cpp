@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using PlaythroughTest = SaveFolderTest;
@@ -62,6 +64,20 @@ TEST_F(PlaythroughTest, CompletingAPlayThroughCountsAndSavesAtOnce)
     GamePlaythroughManager::playThroughTime = 7;
     GamePlaythroughManager::LoadData();
     EXPECT_EQ(GamePlaythroughManager::playThroughTime, 0);
+}
+
+// An edited save at the highest count: one more play-through keeps it there, instead of wrapping
+// round to a negative count that the next start would read as 0.
+TEST_F(PlaythroughTest, TheCountStopsAtTheHighestItCanHold)
+{
+    constexpr int32_t highest = std::numeric_limits<int32_t>::max();
+    Plant("gamePlaythrough.fun", PlaythroughRecord(highest));
+    GamePlaythroughManager::LoadData();
+    GamePlaythroughManager::AddGamePlayThroughTime();
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, highest);
+    GamePlaythroughManager::playThroughTime = 0;
+    GamePlaythroughManager::LoadData();
+    EXPECT_EQ(GamePlaythroughManager::playThroughTime, highest);
 }
 
 TEST_F(PlaythroughTest, TheCountLoadsWhenTheManagerFirstBecomesActive)

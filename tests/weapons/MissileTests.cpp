@@ -29,7 +29,8 @@ TEST_F(MissileTest, TheRosterPlacesMissileCountLaunchersOnTheirRing)
         bool unlocked;
         size_t launchers;
     };
-    const Case cases[] = {{0, true, 1}, {2, true, 3}, {4, false, 0}, {DataManager::maxLevel, true, 64}};
+    const Case cases[] = {{0, true, 1}, {2, true, 3}, {4, false, 0},
+        {DataManager::maxLevel, true, WeaponsManager::maxMissileLuncherCount}};
     LandWith(true, false, false, false);
     for (const Case& c : cases) {
         DataManager::missileCountLevel = c.level;
