@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/assets/Resources.h"
+#include "engine/io/MappedFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -101,8 +102,9 @@ void LevelManager::ReadLevelXML()
 {
     pugi::xml_document doc;
     const std::string path = Application::streamingAssetsPath() + "/levelsXML.xml";
-    if (!doc.load_file(path.c_str())) {
-        LogError("could not read \"" + path + "\"");
+    MappedFile file(path, Resources::maxTextBytes);
+    if (!file.error().empty() || !doc.load_buffer(file.data(), file.size())) {
+        LogError("could not read \"" + path + "\"" + (file.error().empty() ? "" : ": " + file.error()));
         return;
     }
     for (pugi::xml_node level : doc.child("levels").children("level"))

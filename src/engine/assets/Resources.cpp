@@ -1,18 +1,18 @@
 #include "engine/assets/Resources.h"
 
 #include "engine/app/Application.h"
+#include "engine/assets/PictureFile.h"
+#include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/io/MappedFile.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -94,14 +94,22 @@ fs::path FileOf(const std::string& path, const char* extension)
     return fs::path(Application::dataPath()) / (path + extension);
 }
 
+// Anything but a folder is taken as a file here, so that whatever stands in an asset's place
+// (a FIFO, a device) is refused by the reader with a reason instead of passing for missing.
+bool FileLike(const fs::path& path)
+{
+    std::error_code error;
+    fs::file_status status = fs::status(path, error);
+    return !error && fs::exists(status) && !fs::is_directory(status);
+}
+
 // The first of path + extension that exists in the asset tree, or an empty path.
 template <size_t N>
 fs::path FindFile(const std::string& path, const std::array<const char*, N>& extensions)
 {
     for (const char* extension : extensions) {
         fs::path file = FileOf(path, extension);
-        std::error_code error;
-        if (fs::is_regular_file(file, error))
+        if (FileLike(file))
             return file;
     }
     return {};
@@ -121,7 +129,7 @@ std::set<std::string> FilesInFolder(const std::string& folder, const std::array<
     }
     for (auto it = fs::recursive_directory_iterator(root, error); !error && it != fs::recursive_directory_iterator();
          it.increment(error)) {
-        if (!it->is_regular_file(error))
+        if (!FileLike(it->path()))
             continue;
         std::string extension = it->path().extension().string();
         if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
@@ -131,17 +139,6 @@ std::set<std::string> FilesInFolder(const std::string& folder, const std::array<
         found.insert(folder + "/" + relative.generic_string());
     }
     return found;
-}
-
-std::string ReadFile(const fs::path& file, bool& ok)
-{
-    std::ifstream in(file, std::ios::binary);
-    ok = in.is_open();
-    std::ostringstream text;
-    if (ok && in.peek() != std::ifstream::traits_type::eof())
-        text << in.rdbuf();
-    ok = ok && !in.bad();
-    return text.str();
 }
 
 // An SVG length in pixels ("64", "64px", "48pt", "2in"); false for relative units like "%".
@@ -184,10 +181,10 @@ int SvgRasterLimit(const pugi::xml_node& svg, const fs::path& file)
 
 // The size of an SVG's root element in pixels, from width/height or else the viewBox, and its
 // raster limit.
-bool SvgSize(const fs::path& file, Vector2& pixels, int& rasterLimit)
+bool SvgSize(const PictureFile& picture, const fs::path& file, Vector2& pixels, int& rasterLimit)
 {
     pugi::xml_document doc;
-    if (!doc.load_file(file.c_str()))
+    if (!doc.load_buffer(picture.data(), picture.size()))
         return false;
     pugi::xml_node svg = doc.document_element();
     rasterLimit = SvgRasterLimit(svg, file);
@@ -202,110 +199,6 @@ bool SvgSize(const fs::path& file, Vector2& pixels, int& rasterLimit)
     float minX, minY;
     if (in >> minX >> minY >> w >> h && w > 0 && h > 0) {
         pixels = {w, h};
-        return true;
-    }
-    return false;
-}
-
-uint32_t BigEndian32(const unsigned char* p)
-{
-    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
-}
-
-uint64_t LittleEndian(const unsigned char* p, int bytes)
-{
-    uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
-
-bool PngSize(const fs::path& file, Vector2& pixels)
-{
-    std::ifstream in(file, std::ios::binary);
-    unsigned char header[24];
-    if (!in.read(reinterpret_cast<char*>(header), sizeof header))
-        return false;
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (std::memcmp(header, signature, 8) != 0 || std::memcmp(header + 12, "IHDR", 4) != 0)
-        return false;
-    uint32_t w = BigEndian32(header + 16), h = BigEndian32(header + 20);
-    if (w == 0 || h == 0)
-        return false;
-    pixels = {static_cast<float>(w), static_cast<float>(h)};
-    return true;
-}
-
-// Seconds of sound in a RIFF/WAVE file: the data chunk's size over the byte rate.
-bool WavLength(const fs::path& file, float& seconds)
-{
-    std::ifstream in(file, std::ios::binary);
-    unsigned char riff[12];
-    if (!in.read(reinterpret_cast<char*>(riff), 12) || std::memcmp(riff, "RIFF", 4) != 0 ||
-        std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return false;
-    uint64_t byteRate = 0;
-    unsigned char chunk[8];
-    while (in.read(reinterpret_cast<char*>(chunk), 8)) {
-        uint64_t size = LittleEndian(chunk + 4, 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) {
-            unsigned char fmt[16];
-            if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16))
-                return false;
-            byteRate = LittleEndian(fmt + 8, 4);
-            if (byteRate == 0)
-                byteRate = LittleEndian(fmt + 4, 4) * LittleEndian(fmt + 12, 2);
-            in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-        } else if (std::memcmp(chunk, "data", 4) == 0) {
-            if (byteRate == 0)
-                return false;
-            // A streamed file may carry a placeholder size: count what is really there.
-            std::streamoff start = in.tellg();
-            in.seekg(0, std::ios::end);
-            auto present = static_cast<uint64_t>(in.tellg() - start);
-            seconds = static_cast<float>(static_cast<double>(std::min(size, present)) / static_cast<double>(byteRate));
-            return true;
-        } else {
-            in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
-        }
-    }
-    return false;
-}
-
-// Seconds of sound in an Ogg Vorbis or Opus file: the last page's granule position over the rate.
-bool OggLength(const fs::path& file, float& seconds)
-{
-    std::ifstream in(file, std::ios::binary);
-    std::string head(512, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    if (head.compare(0, 4, "OggS") != 0)
-        return false;
-    double rate = 0, preSkip = 0;
-    auto at = [&](size_t i) { return reinterpret_cast<const unsigned char*>(head.data()) + i; };
-    if (size_t v = head.find("\x01vorbis"); v != std::string::npos && v + 16 <= head.size()) {
-        rate = static_cast<double>(LittleEndian(at(v + 12), 4));
-    } else if (size_t o = head.find("OpusHead"); o != std::string::npos && o + 12 <= head.size()) {
-        rate = 48000;
-        preSkip = static_cast<double>(LittleEndian(at(o + 10), 2));
-    }
-    if (rate <= 0)
-        return false;
-    in.clear();
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    std::streamoff tailStart = std::max<std::streamoff>(0, size - 65536);
-    std::string tail(static_cast<size_t>(size - tailStart), '\0');
-    in.seekg(tailStart);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    for (size_t page = tail.rfind("OggS"); page != std::string::npos;
-         page = page ? tail.rfind("OggS", page - 1) : std::string::npos) {
-        if (page + 14 > tail.size() || tail[page + 4] != 0)
-            continue;
-        uint64_t granule = LittleEndian(reinterpret_cast<const unsigned char*>(tail.data()) + page + 6, 8);
-        if (granule == ~uint64_t(0))
-            continue;
-        seconds = static_cast<float>(std::max(0.0, static_cast<double>(granule) - preSkip) / rate);
         return true;
     }
     return false;
@@ -447,9 +340,13 @@ std::shared_ptr<Sprite> Resources::LoadSprite(const std::string& path)
         sprite->placeholder = true;
         LogError("sprite \"" + path + "\" not found (no " + FileOf(path, ".svg").string() +
                  " or .png); drawing a placeholder");
+    } else if (PictureFile picture(file.string()); !picture.error().empty()) {
+        sprite->placeholder = true;
+        LogError("sprite file " + file.string() + " refused: " + picture.error() + "; drawing a placeholder");
     } else {
         sprite->file = file.string();
-        bool sized = file.extension() == ".svg" ? SvgSize(file, pixels, sprite->rasterLimit) : PngSize(file, pixels);
+        pixels = {static_cast<float>(picture.width()), static_cast<float>(picture.height())};
+        bool sized = !picture.svg() || SvgSize(picture, file, pixels, sprite->rasterLimit);
         if (sized)
             sprite->size = {pixels.x / pixelsPerUnit, pixels.y / pixelsPerUnit};
         else
@@ -485,11 +382,17 @@ std::shared_ptr<AudioClip> Resources::LoadAudioClip(const std::string& path)
         store.clips[path] = nullptr;
         return nullptr;
     }
+    SoundFile sound(file.string());
+    if (!sound.error().empty()) {
+        LogError("sound file " + file.string() + " refused: " + sound.error() + "; \"" + path + "\" stays silent");
+        store.clips[path] = nullptr;
+        return nullptr;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->path = path;
     clip->file = file.string();
-    bool measured = file.extension() == ".wav" ? WavLength(file, clip->length) : OggLength(file, clip->length);
-    if (!measured)
+    clip->length = sound.length();
+    if (!(clip->length > 0))
         LogError("sound file " + clip->file + " has no readable length; taking it as 0 s");
     store.clips[path] = clip;
     return clip;
@@ -516,14 +419,18 @@ std::shared_ptr<TextAsset> Resources::LoadText(const std::string& path)
     if (auto it = store.texts.find(path); it != store.texts.end())
         return it->second;
     fs::path file = FindFile(path, textExtensions);
-    bool ok = false;
-    std::string text = file.empty() ? std::string() : ReadFile(file, ok);
-    if (!ok) {
-        LogError("text \"" + path + "\" not found or unreadable (looked for " + FileOf(path, ".xml").string() +
-                 " and .txt)");
+    if (file.empty()) {
+        LogError("text \"" + path + "\" not found (looked for " + FileOf(path, ".xml").string() + " and .txt)");
         store.texts[path] = nullptr;
         return nullptr;
     }
+    MappedFile bytes(file.string(), maxTextBytes);
+    if (!bytes.error().empty()) {
+        LogError("text file " + file.string() + " refused: " + bytes.error() + "; \"" + path + "\" is taken as missing");
+        store.texts[path] = nullptr;
+        return nullptr;
+    }
+    std::string text(bytes.data() ? bytes.data() : "", bytes.size());
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         text.erase(0, 3);
     auto asset = std::make_shared<TextAsset>();

@@ -23,10 +23,13 @@ class Scene;
 // LoadAll* return everything below a folder, subfolders included, sorted by path.
 // A path that could leave the asset tree (absolute, "..", a backslash, an empty piece) is
 // rejected with a log line and loads nothing. Missing files log once and give null (sprites:
-// a visible placeholder).
+// a visible placeholder); so do files that are refused, with the reason: anything but a
+// regular file, and files over what their kind may cost (PictureFile, SoundFile, maxTextBytes).
 class Resources {
 public:
     using TemplateBuilder = std::function<void(GameObject& root)>;
+    // The largest text asset read (the level file, the text table, dialogues).
+    static constexpr size_t maxTextBytes = 16u << 20;
 
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static const GameObject* LoadTemplate(const std::string& path);

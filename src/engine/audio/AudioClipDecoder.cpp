@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClipDecoder.h"
 
+#include "engine/assets/SoundFile.h"
 #include "engine/core/Log.h"
 
 #include <SDL_mixer.h>
@@ -24,9 +25,16 @@ Mix_Chunk* AudioClipDecoder::Chunk(AudioClip& clip)
         LogError("sound '" + clip.path + "' has no file (expected a .wav or .ogg); it stays silent");
         return nullptr;
     }
-    // The file is opened and closed here: SDL_mixer leaks the stream it was handed when it
-    // gives up on an unknown format.
-    SDL_RWops* stream = SDL_RWFromFile(clip.file.c_str(), "rb");
+    // Read and checked again here: the decoder takes the bytes from memory, never from the path.
+    SoundFile sound(clip.file);
+    if (!sound.error().empty()) {
+        failures.insert(key);
+        LogError("sound file " + clip.file + " refused: " + sound.error() + "; '" + clip.path + "' stays silent");
+        return nullptr;
+    }
+    // The stream is closed here: SDL_mixer leaks the stream it was handed when it gives up on
+    // an unknown format.
+    SDL_RWops* stream = SDL_RWFromConstMem(sound.data(), static_cast<int>(sound.size()));
     Mix_Chunk* chunk = stream ? Mix_LoadWAV_RW(stream, 0) : nullptr;
     if (stream)
         SDL_RWclose(stream);

@@ -5,7 +5,7 @@
 struct Mix_Chunk;
 
 // Decodes a clip's file on first use and keeps the samples in the clip. A clip whose file is
-// missing or broken is logged once, by name, and stays silent.
+// missing, broken or refused (SoundFile) is logged once, by name, and stays silent.
 class AudioClipDecoder {
 public:
     // The decoded samples, or null. Needs an open device (samples are converted to its format).

@@ -1,5 +1,9 @@
 #include "engine/io/MappedFile.h"
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -11,40 +15,102 @@
 #define MOTHERLODE_CAN_MAP 1
 #endif
 
-MappedFile::MappedFile(const std::string& path)
+namespace {
+
+constexpr unsigned long long megabyte = 1ull << 20;
+
+#ifdef MOTHERLODE_CAN_MAP
+std::string KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "something else";
+}
+#endif
+
+}
+
+MappedFile::MappedFile(const std::string& path, size_t maxBytes)
 {
 #ifdef MOTHERLODE_CAN_MAP
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        struct stat info {};
-        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-            void* view = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
-            if (view != MAP_FAILED) {
-                bytes = static_cast<const char*>(view);
-                length = static_cast<size_t>(info.st_size);
-                mapped = true;
-            }
-        }
-        close(fd);
-        if (mapped)
-            return;
+    // Non-blocking: a FIFO opens at once instead of waiting for a writer, and is then refused.
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        Refuse(std::string("it cannot be opened: ") + std::strerror(errno));
+        return;
     }
-#endif
-    // A folder opens as a stream too, and tells a nonsense size: only regular files are read.
+    struct stat info {};
+    if (fstat(fd, &info) != 0) {
+        Refuse(std::string("it cannot be examined: ") + std::strerror(errno));
+    } else if (!S_ISREG(info.st_mode)) {
+        Refuse("it is " + KindOf(info.st_mode) + ", not a regular file");
+    } else if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        Refuse("it is " + SizeText(static_cast<unsigned long long>(info.st_size)) + ", more than the " + SizeText(maxBytes) +
+               " allowed");
+    } else if (info.st_size > 0) {
+        auto size = static_cast<size_t>(info.st_size);
+        void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+        if (view != MAP_FAILED) {
+            bytes = static_cast<const char*>(view);
+            length = size;
+            mapped = true;
+        } else {
+            // A file system that cannot map: read it, waiting for the data like any file.
+            fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+            copy.resize(size);
+            size_t got = 0;
+            while (got < size) {
+                ssize_t n = read(fd, copy.data() + got, size - got);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    Refuse(std::string("reading it failed: ") + std::strerror(errno));
+                if (n <= 0)
+                    break;
+                got += static_cast<size_t>(n);
+            }
+            copy.resize(problem.empty() ? got : 0);
+            bytes = copy.empty() ? nullptr : copy.data();
+            length = copy.size();
+        }
+    }
+    close(fd);
+#else
+    // Elsewhere only the type can be asked before opening: a folder opens as a stream too.
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error) {
+        Refuse("it cannot be opened: " + error.message());
         return;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        Refuse("it is not a regular file");
+        return;
+    }
     uintmax_t size = std::filesystem::file_size(path, error);
-    std::ifstream in(path, std::ios::binary);
-    if (error || size == 0 || !in)
+    if (!error && size > maxBytes) {
+        Refuse("it is " + SizeText(size) + ", more than the " + SizeText(maxBytes) + " allowed");
         return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (error || !in) {
+        Refuse("it cannot be opened");
+        return;
+    }
     copy.resize(static_cast<size_t>(size));
     if (!in.read(copy.data(), static_cast<std::streamsize>(size))) {
-        copy.clear();
+        Refuse("reading it failed");
         return;
     }
-    bytes = copy.data();
+    bytes = copy.empty() ? nullptr : copy.data();
     length = copy.size();
+#endif
 }
 
 MappedFile::~MappedFile()
@@ -63,4 +129,21 @@ void MappedFile::Reset()
     length = 0;
     copy.clear();
     copy.shrink_to_fit();
+}
+
+void MappedFile::Refuse(std::string reason)
+{
+    Reset();
+    problem = std::move(reason);
+}
+
+std::string MappedFile::SizeText(unsigned long long size)
+{
+    if (size < megabyte)
+        return std::to_string(size) + " bytes";
+    if (size % megabyte == 0)
+        return std::to_string(size / megabyte) + " MB";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(size) / static_cast<double>(megabyte));
+    return text;
 }

@@ -1,24 +1,19 @@
 #include "engine/render/PixelImage.h"
 
+#include "engine/assets/PictureFile.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
 
 PixelImage PixelImage::Load(const std::string& path)
 {
     PixelImage image;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        LogError("could not read the picture \"" + path + "\": " + IMG_GetError());
-        return image;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    PictureFile file(path);
+    SDL_Surface* converted = file.Decode(0);
     if (!converted) {
-        LogError("could not convert the picture \"" + path + "\": " + SDL_GetError());
+        LogError("could not read the picture \"" + path + "\": " + file.DecodeError());
         return image;
     }
     image.width = converted->w;

@@ -13,7 +13,7 @@ public:
     int height = 0;
     std::vector<uint8_t> rgba;
 
-    // Reads a PNG (or any format SDL_image knows); an empty image, with a log line, on failure.
+    // Reads a PNG (checked like a sprite, PictureFile); an empty image, with a log line, on failure.
     static PixelImage Load(const std::string& path);
     bool empty() const { return width == 0 || height == 0; }
     // The pixel at column x of row y counted from the top; clear black outside the picture.

@@ -1,14 +1,13 @@
 #include "engine/render/SpriteTextures.h"
 
+#include "engine/assets/PictureFile.h"
 #include "engine/render/LineMesh.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 // What a sprite keeps of its pixels: the texture, the renderer it belongs to, and the sizes
@@ -37,14 +36,6 @@ long nextGeneration = 1;
 
 constexpr int minSide = 16;
 constexpr int maxSide = 2048;
-
-bool EndsWith(const std::string& s, const char* suffix)
-{
-    std::string lower = s;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    std::string suf = suffix;
-    return lower.size() >= suf.size() && lower.compare(lower.size() - suf.size(), suf.size(), suf) == 0;
-}
 
 SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, SDL_ScaleMode mode)
 {
@@ -224,30 +215,17 @@ SpriteImage SpriteTextures::Get(const Sprite& sprite, float pixels)
 
 void SpriteTextures::Rasterise(const Sprite& sprite, Entry& entry, int side)
 {
-    SDL_Surface* surface = nullptr;
-    bool svg = EndsWith(sprite.file, ".svg");
-    if (svg) {
-        SDL_RWops* rw = SDL_RWFromFile(sprite.file.c_str(), "rb");
-        if (rw) {
-            // The rasteriser keeps the drawing's aspect ratio inside a side x side box.
-            surface = IMG_LoadSizedSVG_RW(rw, side, side);
-            SDL_RWclose(rw);
-        }
-    } else {
-        SDL_Surface* loaded = IMG_Load(sprite.file.c_str());
-        if (loaded) {
-            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(loaded);
-        }
-    }
+    // The rasteriser keeps an SVG drawing's aspect ratio inside a side x side box.
+    PictureFile picture(sprite.file);
+    SDL_Surface* surface = picture.Decode(side);
     if (!surface) {
-        LogError("could not draw sprite \"" + sprite.path + "\" from \"" + sprite.file + "\": " + IMG_GetError() +
+        LogError("could not draw sprite \"" + sprite.path + "\" from \"" + sprite.file + "\": " + picture.DecodeError() +
                  "; showing a placeholder");
         entry.failed = true;
         return;
     }
-    entry.side = svg ? side : std::max(surface->w, surface->h);
-    entry.vector = svg;
+    entry.side = picture.svg() ? side : std::max(surface->w, surface->h);
+    entry.vector = picture.svg();
     sprite.textureScale = static_cast<float>(std::max(surface->w, surface->h));
     Keep(entry, surface);
 }
@@ -257,15 +235,7 @@ void SpriteTextures::Keep(Entry& entry, SDL_Surface* picture)
     if (entry.texture)
         retired.push_back(entry.texture);
     entry.texture = nullptr;
-    if (picture->format->format != SDL_PIXELFORMAT_RGBA32) {
-        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0)) {
-            SDL_FreeSurface(picture);
-            picture = converted;
-        }
-    }
-    entry.outline = picture->format->format == SDL_PIXELFORMAT_RGBA32
-                        ? SpriteOutline::Of(static_cast<const uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch)
-                        : SpriteOutline();
+    entry.outline = SpriteOutline::Of(static_cast<const uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
     entry.place = atlas.Add(*picture);
     if (!entry.place.texture) {
         entry.texture = MakeTexture(renderer, picture, SDL_ScaleModeLinear);

@@ -28,8 +28,8 @@ struct SpriteImage {
 // drawn at the size they are shown (rounded up to a RasterSide step, capped by the sprite's
 // raster limit), and drawn again only when shown much larger or much smaller; PNG files load
 // once. Pictures up to SpriteAtlas::largest pixels share the atlas' pages. A sprite without a
-// file, or whose file is missing or broken, shows a magenta and black checker; a broken file is
-// logged once.
+// file, or whose file is missing, broken or refused (PictureFile), shows a magenta and black
+// checker; a broken file is logged once.
 class SpriteTextures {
 public:
     explicit SpriteTextures(SDL_Renderer* renderer);

@@ -54,9 +54,10 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer_, const std::string& fontFile)
     ttfStarted = true;
     // Mapped, not read: copying the 5 MB font took a tenth of the start-up and all of it stayed
     // in memory, where the faces read only their tables and the glyphs in use.
-    fontData = std::make_unique<MappedFile>(fontFile);
-    if (fontData->empty()) {
-        LogError("font \"" + fontFile + "\" is missing or empty; texts are not drawn (the build copies it from "
+    fontData = std::make_unique<MappedFile>(fontFile, maxFontBytes);
+    if (!fontData->error().empty() || fontData->empty()) {
+        std::string why = fontData->error().empty() ? "it is empty" : fontData->error();
+        LogError("font \"" + fontFile + "\" can't be used: " + why + "; texts are not drawn (the build copies it from "
                  "Debian's fonts-wqy-microhei)");
         return;
     }

@@ -45,6 +45,9 @@ struct TextStyle {
 // Colours are applied when drawing, so a fading text reuses its textures.
 class TextRenderer : private TextMeasurer {
 public:
+    // The largest font file used; a CJK font collection is 5 to 30 MB.
+    static constexpr size_t maxFontBytes = 64u << 20;
+
     TextRenderer(SDL_Renderer* renderer, const std::string& fontFile);
     ~TextRenderer() override;
     TextRenderer(const TextRenderer&) = delete;

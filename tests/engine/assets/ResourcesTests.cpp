@@ -1,3 +1,5 @@
+#include "AssetBytes.h"
+
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
@@ -6,10 +8,14 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,53 +39,7 @@ int CountLines(const std::string& text, const std::string& containing)
     return count;
 }
 
-void WriteFile(const fs::path& file, const std::string& bytes)
-{
-    fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-std::string LittleEndian(uint32_t v, int bytes)
-{
-    std::string s;
-    for (int i = 0; i < bytes; ++i)
-        s += static_cast<char>((v >> (8 * i)) & 0xFF);
-    return s;
-}
-
-// A mono 16-bit WAV file with `samples` samples of silence.
-std::string Wav(uint32_t rate, uint32_t samples)
-{
-    uint32_t data = samples * 2;
-    return "RIFF" + LittleEndian(36 + data, 4) + "WAVE" + "fmt " + LittleEndian(16, 4) + LittleEndian(1, 2) +
-           LittleEndian(1, 2) + LittleEndian(rate, 4) + LittleEndian(rate * 2, 4) + LittleEndian(2, 2) +
-           LittleEndian(16, 2) + "LIST" + LittleEndian(4, 4) + "INFO" + "data" + LittleEndian(data, 4) +
-           std::string(data, '\0');
-}
-
-// One Ogg page with a granule position and a packet.
-std::string OggPage(uint64_t granule, const std::string& packet)
-{
-    return "OggS" + std::string(1, '\0') + std::string(1, '\0') + LittleEndian(static_cast<uint32_t>(granule), 4) +
-           LittleEndian(static_cast<uint32_t>(granule >> 32), 4) + LittleEndian(1, 4) + LittleEndian(0, 4) +
-           LittleEndian(0, 4) + std::string(1, '\1') + std::string(1, static_cast<char>(packet.size())) + packet;
-}
-
-// An Ogg Vorbis stream of `seconds` at `rate`: its identification header and a last page.
-std::string OggVorbis(uint32_t rate, float seconds)
-{
-    std::string id = "\x01vorbis" + LittleEndian(0, 4) + std::string(1, '\1') + LittleEndian(rate, 4) + std::string(13, '\0');
-    return OggPage(0, id) + OggPage(0, std::string(40, 'x')) + OggPage(static_cast<uint64_t>(rate * seconds), "end");
-}
-
-// The first bytes of a PNG file: signature and the IHDR chunk with the size.
-std::string PngHeader(uint32_t w, uint32_t h)
-{
-    auto big = [](uint32_t v) {
-        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-    };
-    return std::string("\x89PNG\r\n\x1a\n", 8) + big(13) + "IHDR" + big(w) + big(h) + std::string("\x08\x06\0\0\0", 5);
-}
+using namespace AssetBytes;
 
 // A small asset tree in a temporary folder, used as the asset root for one test.
 class ResourcesTest : public ::testing::Test {
@@ -391,6 +351,75 @@ TEST_F(ResourcesTest, LoadAllFindsAFolderInSortedOrder)
     EXPECT_EQ(Resources::LoadAsset<Relic>("TestRelicSOs/b"), relics[1]);
     EXPECT_EQ(Resources::LoadAsset<Relic>("TestRelicSOs/talk"), nullptr) << "wrong type";
     EXPECT_TRUE(Resources::LoadAllSprites("NoSuchFolder").empty());
+}
+
+TEST_F(ResourcesTest, AHostileAssetIsRefusedWithOneLineAndStandsInAsAMissingOne)
+{
+    WriteFile(root / "Sprites/huge.png", PngHeader(30000, 30000));
+    WriteFile(root / "Sounds/slow.wav", Wav(1, 500));
+    WriteSparse(root / "LanguageXML.xml", "<texts/>", Resources::maxTextBytes + (1 << 20));
+    struct Case {
+        const char* file;
+        const char* reason;
+        std::function<bool()> standsIn; // loads and tells whether the missing asset's stand-in came
+    };
+    const Case cases[] = {
+        {"Sprites/huge.png", "its header claims 30000 x 30000 pixels, more than 4096 on a side; drawing a placeholder",
+         [] {
+             auto sprite = Resources::LoadSprite("Sprites/huge");
+             return sprite && sprite->placeholder && sprite->file.empty();
+         }},
+        {"Sounds/slow.wav", "its sample rate of 1 Hz is outside 8000 to 192000 Hz", [] { return !Resources::LoadAudioClip("Sounds/slow"); }},
+        {"LanguageXML.xml", "it is 17 MB, more than the 16 MB allowed", [] { return !Resources::LoadText("LanguageXML"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ::testing::internal::CaptureStderr();
+        EXPECT_TRUE(c.standsIn());
+        EXPECT_TRUE(c.standsIn()) << "and again, without a second line";
+        std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(CountLines(log, (root / c.file).string() + " refused: " + c.reason), 1) << log;
+        EXPECT_EQ(CountLines(log, ""), 1) << log;
+    }
+    ::testing::internal::CaptureStderr();
+    std::vector<std::string> sounds;
+    for (auto& clip : Resources::LoadAllAudioClips("Sounds"))
+        sounds.push_back(clip->path);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(sounds, (std::vector<std::string>{"Sounds/Music/space", "Sounds/coin", "Sounds/hit"}));
+}
+
+TEST_F(ResourcesTest, AFifoInAnAssetsPlaceIsRefusedWithoutWaitingForAWriter)
+{
+    for (const char* name : {"Sprites/pipe.svg", "Sounds/pipe.wav", "pipe.xml"})
+        ASSERT_EQ(mkfifo((root / name).c_str(), 0600), 0) << name;
+    // In a child that a stuck read would leave to the alarm.
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            auto sprite = Resources::LoadSprite("Sprites/pipe");
+            std::exit(sprite->placeholder && !Resources::LoadAudioClip("Sounds/pipe") && !Resources::LoadText("pipe") ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0),
+        "pipe.svg refused: it is a FIFO, not a regular file.*pipe.wav refused: it is a FIFO, not a regular file.*"
+        "pipe.xml refused: it is a FIFO, not a regular file");
+}
+
+TEST(ShippedAssetsTest, EveryAssetTheGameShipsIsWithinTheLimits)
+{
+    Application::SetDataPath(MOTHERLODE_DEFAULT_ASSETS);
+    Resources::Clear();
+    ::testing::internal::CaptureStderr();
+    size_t sprites = Resources::LoadAllSprites("Sprites").size() + Resources::LoadAllSprites("Sprite").size();
+    size_t sounds = Resources::LoadAllAudioClips("Sounds").size() + Resources::LoadAllAudioClips("Clips").size();
+    bool texts = Resources::LoadText("levelsXML") && Resources::LoadText("LanguageXML");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    Resources::Clear();
+    Application::SetDataPath("");
+    EXPECT_EQ(CountLines(log, "refused"), 0) << log;
+    EXPECT_GT(sprites, 100u);
+    EXPECT_GT(sounds, 30u);
+    EXPECT_TRUE(texts);
 }
 
 }

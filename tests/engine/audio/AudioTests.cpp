@@ -1,3 +1,5 @@
+#include "../assets/AssetBytes.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClipDecoder.h"
 #include "engine/audio/AudioMixer.h"
@@ -347,6 +349,23 @@ TEST_F(DeviceAudioTest, AMissingOrBrokenFileIsLoggedOnceAndStaysSilent)
     EXPECT_EQ(count("Sounds/brokenSound"), 1u) << log;
     EXPECT_FALSE(scene.source().isPlaying());
     EXPECT_EQ(Audio::PlayedCount(), before + 6) << "requests are counted even when silent";
+}
+
+TEST_F(DeviceAudioTest, ASoundThatWouldDecodeToTooMuchIsRefusedByTheDecoderToo)
+{
+    // The store checks what it loads by name; a clip made in code, or a file changed since it
+    // was loaded, is checked again before decoding: 1 KB at 1 Hz would take 88 MB at 44.1 kHz.
+    std::string slow = (TempDir() / "slow.wav").string();
+    AssetBytes::WriteFile(slow, AssetBytes::Wav(1, 500));
+    auto clip = Clip("Sounds/slowSound", slow, 500);
+    testing::internal::CaptureStderr();
+    Audio::PlayClipAtPoint(clip, {}, 1);
+    Audio::PlayClipAtPoint(clip, {}, 1);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(clip->chunk, nullptr);
+    const std::string line = slow + " refused: its sample rate of 1 Hz is outside 8000 to 192000 Hz; 'Sounds/slowSound' stays silent";
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find(line), log.rfind(line)) << "logged once: " << log;
 }
 
 // With SDL's disk driver the mixed output is written to a file, which is measured here.

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -34,7 +38,7 @@ TEST_F(MappedFileTest, TheBytesAreTheFilesOwnAndStayAfterTheFileIsGone)
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 31 + 7);
     fs::path file = Write("font.bin", bytes);
-    MappedFile mapped(file.string());
+    MappedFile mapped(file.string(), bytes.size());
     fs::remove(file);
     ASSERT_EQ(mapped.size(), bytes.size());
     EXPECT_EQ(std::string(mapped.data(), mapped.size()), bytes);
@@ -43,14 +47,55 @@ TEST_F(MappedFileTest, TheBytesAreTheFilesOwnAndStayAfterTheFileIsGone)
     EXPECT_EQ(mapped.data(), nullptr);
 }
 
-TEST_F(MappedFileTest, NothingToMapGivesNoBytes)
+TEST_F(MappedFileTest, OnlyARegularFileWithinTheLimitIsRead)
 {
-    const std::string cases[] = {(folder / "missing.ttc").string(), Write("empty.ttc", "").string(), folder.string(), ""};
-    for (const std::string& path : cases) {
-        MappedFile mapped(path);
-        EXPECT_TRUE(mapped.empty()) << path;
-        EXPECT_EQ(mapped.data(), nullptr) << path;
+    fs::path fifo = folder / "font.ttc";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::path large = Write("large.xml", std::string(1000, 'x'));
+    struct Case {
+        std::string path;
+        const char* error; // "" for a file that is read
+        size_t size;
+    };
+    const Case cases[] = {
+        {Write("small.xml", std::string(999, 'y')).string(), "", 999},
+        {large.string(), "it is 1000 bytes, more than the 999 bytes allowed", 0},
+        {Write("empty.ttc", "").string(), "", 0},
+        {fifo.string(), "it is a FIFO, not a regular file", 0},
+        {folder.string(), "it is a folder, not a regular file", 0},
+        {"/dev/zero", "it is a device, not a regular file", 0},
+        {(folder / "missing.ttc").string(), "it cannot be opened: No such file or directory", 0},
+        {"", "it cannot be opened: No such file or directory", 0},
+    };
+    for (const Case& c : cases) {
+        MappedFile mapped(c.path, 999);
+        EXPECT_EQ(mapped.error(), c.error) << c.path;
+        EXPECT_EQ(mapped.size(), c.size) << c.path;
+        EXPECT_EQ(mapped.data() == nullptr, c.size == 0) << c.path;
     }
+}
+
+TEST_F(MappedFileTest, AFifoIsRefusedWithoutWaitingForAWriter)
+{
+    fs::path fifo = folder / "font.ttc";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // In a child that a stuck open would leave to the alarm.
+    EXPECT_EXIT(
+        {
+            alarm(20);
+            MappedFile mapped(fifo.string(), 1 << 20);
+            std::fputs(mapped.error().c_str(), stderr);
+            std::exit(mapped.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "it is a FIFO, not a regular file");
+}
+
+TEST(MappedFileSizes, ReadAsALogLineWouldSayThem)
+{
+    EXPECT_EQ(MappedFile::SizeText(0), "0 bytes");
+    EXPECT_EQ(MappedFile::SizeText(1048575), "1048575 bytes");
+    EXPECT_EQ(MappedFile::SizeText(16u << 20), "16 MB");
+    EXPECT_EQ(MappedFile::SizeText(200u << 20 | 300000), "200.3 MB");
 }
 
 }

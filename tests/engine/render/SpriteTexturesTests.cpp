@@ -1,5 +1,7 @@
 #include "engine/render/SpriteTextures.h"
 
+#include "../assets/AssetBytes.h"
+
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <utility>
 #include <string>
 #include <unistd.h>
 
@@ -93,6 +96,34 @@ TEST_F(SpriteTexturesTest, ARasterLimitCapsTheSideHoweverLargeThePictureIsShown)
     EXPECT_EQ(SpriteTextures::SideFor(sprite, 5000), 384);
     sprite.rasterLimit = 0;
     EXPECT_EQ(SpriteTextures::SideFor(sprite, 5000), 2048) << "0 is no limit";
+}
+
+TEST_F(SpriteTexturesTest, AFileRefusedWhenItIsDrawnShowsTheCheckerWithOneLogLine)
+{
+    // The store looked at the file when the sprite was loaded; it may have changed since.
+    std::string maze = "<svg width=\"600\" height=\"400\"><path d=\"M0 0";
+    for (int i = 0; i < 20000; ++i)
+        maze += " L1 2";
+    maze += "\"/></svg>";
+    const std::pair<std::string, const char*> cases[] = {
+        {AssetBytes::PngHeader(30000, 30000), "its header claims 30000 x 30000 pixels, more than 4096 on a side"},
+        {maze, "it has 40004 numbers (mostly path data), more than the 32768 allowed"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        SCOPED_TRACE(reason);
+        sprite.file = file.string() + (bytes[0] == '<' ? ".svg" : ".png");
+        sprite.texture.reset();
+        AssetBytes::WriteFile(sprite.file, bytes);
+        testing::internal::CaptureStderr();
+        for (int frame = 0; frame < 2; ++frame) {
+            textures->BeginFrame();
+            EXPECT_EQ(textures->Get(sprite, 300).texture, textures->Checker().texture);
+        }
+        std::string log = testing::internal::GetCapturedStderr();
+        fs::remove(sprite.file);
+        EXPECT_EQ(log, "[motherlode] error: could not draw sprite \"Sprites/soft\" from \"" + sprite.file + "\": " + reason +
+                           "; showing a placeholder\n");
+    }
 }
 
 }
