@@ -163,6 +163,7 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
             SDL_Event e;
             while (SDL_PollEvent(&e)) {
                 if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+                    Application::Quit();
                     running = false;
                     continue;
                 }

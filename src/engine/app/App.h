@@ -27,6 +27,8 @@ struct AppOptions {
 //    last frame is written to screenshotPath as PNG (1 if that fails);
 //  - windowed: a resizable, high-DPI aware window (F11 or Alt+Enter: fullscreen), frames paced
 //    by vsync, until the window closes, Application::Quit, or `frames` frames.
+// Every mode also stops after the frame in which Application::IsQuitRequested() turns true (a
+// quit signal counts); closing the window goes through Application::Quit, so the quit hooks run.
 // Each frame: events into Input, UiEvents::Process, runtime.Frame(frame time), drawing,
 // Input::NextFrame.
 class App {
