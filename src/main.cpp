@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     Application::SetPlatformIsAndroid(options.android);
     Application::SetDeveloperMode(options.developer);
 
+    // Asked to stop (a log-out, a kill), the game quits as the Quit button would.
+    Application::CatchQuitSignals();
     Runtime runtime(options.seed);
     RegisterGameScenes(runtime);
     RegisterShowcaseScene(runtime);
@@ -53,6 +55,8 @@ int main(int argc, char** argv)
         app.beforeFrame = [&player, &runtime] { player->Frame(runtime.scene()); };
     }
     int code = App::Run(runtime, app);
+    // However the frames ended, the quit hooks run before anything is torn down (they save).
+    Application::Quit();
     if (player) {
         player->Finish(runtime.scene());
         for (const std::string& line : player->log().SummaryLines())

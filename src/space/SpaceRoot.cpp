@@ -14,6 +14,7 @@
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
 #include "persistence/HistoryManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,11 @@ void SpaceRoot::Awake()
     std::vector<SpriteRenderer*> found;
     gameObject().GetComponentsInChildren(found);
     sprites.assign(found.begin(), found.end());
+    const Handle<SpaceRoot> self = this;
+    quitHook = Application::AddQuitHook([self] {
+        if (SpaceRoot* space = self.get())
+            space->BeforeQuit();
+    });
 }
 
 void SpaceRoot::Start()
@@ -68,6 +74,7 @@ void SpaceRoot::Start()
 
 void SpaceRoot::OnDestroy()
 {
+    Application::RemoveQuitHook(quitHook);
     if (instance == this)
         instance = nullptr;
 }
@@ -228,6 +235,16 @@ void SpaceRoot::MotherShipSetSail()
         button->gameObject().SetActive(false);
     if (ShipUpgradeButton* upgrade = shipUpgradeButton.get())
         upgrade->gameObject().SetActive(false);
+}
+
+void SpaceRoot::BeforeQuit()
+{
+    CoinsManager* ledger = CoinsManager::instance;
+    if (!ledger)
+        return;
+    const ChildShip* ship = ChildShip::instance;
+    if (ledger->TransferRunning() || (ship && ship->thisShipState == ShipState::backToMotherShip))
+        ledger->CompleteTransfer();
 }
 
 void SpaceRoot::FadeOutAndDestroy()

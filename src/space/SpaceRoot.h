@@ -33,7 +33,7 @@ public:
     // Landings begun since the scene loaded.
     int landingCount = 0;
 
-    // Registers and collects the space sprites.
+    // Registers, collects the space sprites and asks to be told before the game quits.
     void Awake() override;
     // The opening on a first start; otherwise the ship-go button at once.
     void Start() override;
@@ -59,6 +59,9 @@ public:
     // Buying "baseSetSail": the mother ship leaves, which ends the play-through. The completed
     // play-through is counted and saved here, once.
     void MotherShipSetSail();
+    // The game is about to quit: diamonds on their way home (the flight home, the transfer)
+    // reach the saved mother-ship count first.
+    void BeforeQuit();
     // The end of the game: the space sounds fade out and the space tree goes after a second.
     void FadeOutAndDestroy();
 
@@ -71,5 +74,6 @@ private:
     void SetSpritesActive(bool active);
     void OpeningDialogueOver();
     bool setSail = false;
+    int quitHook = 0;
     TweenRef cameraGlide;
 };
