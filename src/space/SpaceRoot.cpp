@@ -1,6 +1,7 @@
 #include "space/SpaceRoot.h"
 
 #include "battle/Base.h"
+#include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
@@ -54,6 +55,14 @@ void SpaceRoot::Start()
             if (ShipGoButton* button = self ? self->shipGoButton.get() : nullptr)
                 button->Release();
         });
+    if (DataManager::getLevelByString("baseSetSail") > 0) {
+        startWithAnimation = false;
+        OpeningDialogueOverAndActiveStartButton();
+        // Counted when it was bought (or, had the count not reached its file, by the count's
+        // own load): only the end is left to show.
+        SailAway();
+        return;
+    }
     if (HistoryManager::openingAnimationShowed) {
         startWithAnimation = false;
         OpeningDialogueOverAndActiveStartButton();
@@ -226,9 +235,14 @@ void SpaceRoot::MotherShipSetSail()
 {
     if (setSail)
         return;
-    setSail = true;
     // The play-through is complete now, whether or not the player goes on to a new one.
     GamePlaythroughManager::AddGamePlayThroughTime();
+    SailAway();
+}
+
+void SpaceRoot::SailAway()
+{
+    setSail = true;
     if (StarsRoot::instance)
         StarsRoot::instance->MotherShipSetSail();
     if (ShipGoButton* button = shipGoButton.get())

@@ -35,7 +35,9 @@ public:
 
     // Registers, collects the space sprites and asks to be told before the game quits.
     void Awake() override;
-    // The opening on a first start; otherwise the ship-go button at once.
+    // The opening on a first start; otherwise the ship-go button at once. A start that finds
+    // "baseSetSail" bought (the game stopped during the end of a play-through, which only the
+    // new play-through's erase closes) sets sail again, so that the end and its new round follow.
     void Start() override;
     void OnDestroy() override;
 
@@ -73,6 +75,8 @@ public:
 private:
     void SetSpritesActive(bool active);
     void OpeningDialogueOver();
+    // The mother ship leaves, without counting the play-through.
+    void SailAway();
     bool setSail = false;
     int quitHook = 0;
     TweenRef cameraGlide;
