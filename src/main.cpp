@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     Application::SetPlatformIsAndroid(options.android);
     Application::SetDeveloperMode(options.developer);
 
+    // Asked to stop (a log-out, a kill), the game quits as the Quit button would.
+    Application::CatchQuitSignals();
     Runtime runtime(options.seed);
     RegisterGameScenes(runtime);
     RegisterShowcaseScene(runtime);
@@ -75,6 +77,8 @@ int main(int argc, char** argv)
     while (run.Frame()) {
     }
     int code = run.exitCode();
+    // However the frames ended, the quit hooks run before anything is torn down (they save).
+    Application::Quit();
     if (player) {
         player->Finish(runtime.scene());
         for (const std::string& line : player->log().SummaryLines())

@@ -6,7 +6,6 @@
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
 #include "core/GameManager.h"
-#include "core/GamePlaythroughManager.h"
 #include "core/GameSpeedManager.h"
 #include "economy/CoinsManager.h"
 #include "economy/ContainerBase.h"
@@ -103,8 +102,6 @@ void AutoPlayer::Frame(Scene& scene)
 {
     voyageLog.gameSeconds += Time::deltaTime();
     clock += Time::unscaledDeltaTime();
-    if (playThroughsAtStart < 0)
-        playThroughsAtStart = GamePlaythroughManager::playThroughTime;
     const bool releasing = pointer.BeginFrame();
     Observe(scene);
     if (releasing)
@@ -129,7 +126,6 @@ void AutoPlayer::Finish(Scene& scene)
             voyageLog.levels[PurchaseKey(*node)] = UnlockKey(*node).empty()
                                                        ? node->levelCurrent()
                                                        : (DataManager::getWeaponUnlockedStateByString(PurchaseKey(*node)) ? 1 : 0);
-    voyageLog.playThroughsCompleted = std::max(0, GamePlaythroughManager::playThroughTime - std::max(0, playThroughsAtStart));
 }
 
 void AutoPlayer::Observe(Scene&)

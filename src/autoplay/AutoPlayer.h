@@ -116,5 +116,4 @@ private:
     // The settlement's rows and since when their number stands.
     size_t settlementRows = 0;
     float settlementSince = 0;
-    int32_t playThroughsAtStart = -1;
 };

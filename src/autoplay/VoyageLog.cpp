@@ -114,6 +114,8 @@ void VoyageLog::Purchase(const std::string& key, bool withDiamonds)
     ++(withDiamonds ? diamondPurchases : goldPurchases)[key];
     if (!withDiamonds && open)
         ++landings.back().purchases[key];
+    if (withDiamonds && key == "baseSetSail")
+        ++playThroughsCompleted;
 }
 
 std::vector<std::string> VoyageLog::SummaryLines() const

@@ -30,6 +30,8 @@ public:
     std::map<std::string, int> diamondPurchases;
     // Catalogue levels (and weapon unlocks as 0/1) at the end of the run.
     std::map<std::string, int32_t> levels;
+    // Play-throughs this run ended by buying "baseSetSail"; one it found already ended (and only
+    // closed) does not count, although the game's own count may rise for it.
     int playThroughsCompleted = 0;
     double gameSeconds = 0;
 
@@ -39,7 +41,8 @@ public:
     void EndLanding(int waves, long gold, long diamonds, const std::map<std::string, double>& damage,
                     const std::string& cause);
     bool landingOpen() const { return open; }
-    // A purchase confirmed by the catalogue; with gold it also counts for the open landing.
+    // A purchase confirmed by the catalogue; with gold it also counts for the open landing,
+    // "baseSetSail" as a completed play-through.
     void Purchase(const std::string& key, bool withDiamonds);
     // A relic the inventory confirms; it counts for the open landing.
     void Relic(const std::string& relicName);

@@ -1,5 +1,6 @@
 #include "core/GamePlaythroughManager.h"
 
+#include "core/DataManager.h"
 #include "persistence/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/math/Saturating.h"
@@ -41,6 +42,10 @@ void GamePlaythroughManager::Awake()
 void GamePlaythroughManager::Start()
 {
     LoadData();
+    if (playThroughTime == 0 && DataManager::getLevelByString("baseSetSail") > 0) {
+        LogInfo("the mother ship had set sail but the play-through was not counted; counting it now");
+        AddGamePlayThroughTime();
+    }
 }
 
 void GamePlaythroughManager::OnDestroy()

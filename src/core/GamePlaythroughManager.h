@@ -21,7 +21,9 @@ public:
 
     // Registers as instance.
     void Awake() override;
-    // Loads the count when the object first becomes active.
+    // Loads the count when the object first becomes active. "baseSetSail" saved as bought means
+    // a completed play-through: if the game stopped before its count was saved, it is counted
+    // now, so the count is at least 1.
     void Start() override;
     // Clears instance if it is still this.
     void OnDestroy() override;

@@ -154,6 +154,19 @@ void CoinsManager::MoveAdditionalDiamondsToMotherShip(int32_t additionalDiamondC
     MoveDiamondsToMotherShip();
 }
 
+void CoinsManager::CompleteTransfer()
+{
+    const bool running = TransferRunning();
+    if (running)
+        StopSequence(transferSequence);
+    TransferStep(diamondCount);
+    // A stopped transfer ends as a finished one does; on the flight home the arrival still comes.
+    if (running)
+        EndTransfer();
+    else
+        SaveTransferredDiamonds();
+}
+
 void CoinsManager::TransferStep(int32_t amount)
 {
     diamondCount = SaturatingAdd(diamondCount, -int64_t{amount});
@@ -177,6 +190,11 @@ Sequence CoinsManager::TransferDiamonds()
             co_await WaitForSeconds{0.1f};
         }
     }
+    EndTransfer();
+}
+
+void CoinsManager::EndTransfer()
+{
     transferSequence = 0;
     // Everything moved after the first step is saved now, so quitting after an arrival loses
     // nothing.

@@ -48,6 +48,10 @@ public:
     // a transfer still running is stopped first and its remainder moves with the new one.
     void MoveDiamondsToMotherShip();
     void MoveAdditionalDiamondsToMotherShip(int32_t additionalDiamondCount);
+    bool TransferRunning() const { return transferSequence != 0; }
+    // The game is about to quit: every carried diamond reaches the mother ship now, a running
+    // transfer included, and the counters are saved (with the saved levels only).
+    void CompleteTransfer();
 
     // Registers as instance.
     void Awake() override;
@@ -59,6 +63,8 @@ public:
 private:
     Sequence TransferDiamonds();
     void TransferStep(int32_t amount);
+    // The last step has moved: saved, and the ship may leave again.
+    void EndTransfer();
     // Saves the counters with the saved levels only (the catalogue is reloaded first).
     void SaveTransferredDiamonds();
 

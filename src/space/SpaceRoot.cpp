@@ -1,6 +1,7 @@
 #include "space/SpaceRoot.h"
 
 #include "battle/Base.h"
+#include "core/DataManager.h"
 #include "core/GameManager.h"
 #include "core/GamePlaythroughManager.h"
 #include "economy/CoinsManager.h"
@@ -14,6 +15,7 @@
 #include "panels/GameModeChoosePanel.h"
 #include "panels/MainCanvas.h"
 #include "persistence/HistoryManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -32,6 +34,11 @@ void SpaceRoot::Awake()
     std::vector<SpriteRenderer*> found;
     gameObject().GetComponentsInChildren(found);
     sprites.assign(found.begin(), found.end());
+    const Handle<SpaceRoot> self = this;
+    quitHook = Application::AddQuitHook([self] {
+        if (SpaceRoot* space = self.get())
+            space->BeforeQuit();
+    });
 }
 
 void SpaceRoot::Start()
@@ -48,6 +55,14 @@ void SpaceRoot::Start()
             if (ShipGoButton* button = self ? self->shipGoButton.get() : nullptr)
                 button->Release();
         });
+    if (DataManager::getLevelByString("baseSetSail") > 0) {
+        startWithAnimation = false;
+        OpeningDialogueOverAndActiveStartButton();
+        // Counted when it was bought (or, had the count not reached its file, by the count's
+        // own load): only the end is left to show.
+        SailAway();
+        return;
+    }
     if (HistoryManager::openingAnimationShowed) {
         startWithAnimation = false;
         OpeningDialogueOverAndActiveStartButton();
@@ -68,6 +83,7 @@ void SpaceRoot::Start()
 
 void SpaceRoot::OnDestroy()
 {
+    Application::RemoveQuitHook(quitHook);
     if (instance == this)
         instance = nullptr;
 }
@@ -219,15 +235,30 @@ void SpaceRoot::MotherShipSetSail()
 {
     if (setSail)
         return;
-    setSail = true;
     // The play-through is complete now, whether or not the player goes on to a new one.
     GamePlaythroughManager::AddGamePlayThroughTime();
+    SailAway();
+}
+
+void SpaceRoot::SailAway()
+{
+    setSail = true;
     if (StarsRoot::instance)
         StarsRoot::instance->MotherShipSetSail();
     if (ShipGoButton* button = shipGoButton.get())
         button->gameObject().SetActive(false);
     if (ShipUpgradeButton* upgrade = shipUpgradeButton.get())
         upgrade->gameObject().SetActive(false);
+}
+
+void SpaceRoot::BeforeQuit()
+{
+    CoinsManager* ledger = CoinsManager::instance;
+    if (!ledger)
+        return;
+    const ChildShip* ship = ChildShip::instance;
+    if (ledger->TransferRunning() || (ship && ship->thisShipState == ShipState::backToMotherShip))
+        ledger->CompleteTransfer();
 }
 
 void SpaceRoot::FadeOutAndDestroy()

@@ -33,9 +33,11 @@ public:
     // Landings begun since the scene loaded.
     int landingCount = 0;
 
-    // Registers and collects the space sprites.
+    // Registers, collects the space sprites and asks to be told before the game quits.
     void Awake() override;
-    // The opening on a first start; otherwise the ship-go button at once.
+    // The opening on a first start; otherwise the ship-go button at once. A start that finds
+    // "baseSetSail" bought (the game stopped during the end of a play-through, which only the
+    // new play-through's erase closes) sets sail again, so that the end and its new round follow.
     void Start() override;
     void OnDestroy() override;
 
@@ -59,6 +61,9 @@ public:
     // Buying "baseSetSail": the mother ship leaves, which ends the play-through. The completed
     // play-through is counted and saved here, once.
     void MotherShipSetSail();
+    // The game is about to quit: diamonds on their way home (the flight home, the transfer)
+    // reach the saved mother-ship count first.
+    void BeforeQuit();
     // The end of the game: the space sounds fade out and the space tree goes after a second.
     void FadeOutAndDestroy();
 
@@ -70,6 +75,9 @@ public:
 private:
     void SetSpritesActive(bool active);
     void OpeningDialogueOver();
+    // The mother ship leaves, without counting the play-through.
+    void SailAway();
     bool setSail = false;
+    int quitHook = 0;
     TweenRef cameraGlide;
 };

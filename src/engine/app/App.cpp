@@ -59,8 +59,11 @@ bool App::Frame()
     if (window) {
         bool open = window->PollEvents();
         state = window->state();
-        if (!open)
+        if (!open) {
+            // Closing the window is a quit: the quit hooks run while the scene is still there.
+            Application::Quit();
             return Stop();
+        }
     }
     float frameTime = window ? window->NextFrameTime() : fixedFrameTime;
     if (options.beforeFrame)

@@ -37,6 +37,8 @@ struct WindowState {
 //    the last frame is written to screenshotPath as PNG (1 if that fails);
 //  - windowed: a resizable, high-DPI aware window (F11 or Alt+Enter: fullscreen), frames paced
 //    by vsync, until the window closes, Application::Quit, or `frames` frames.
+// Every mode also stops after the frame in which Application::IsQuitRequested() turns true (a
+// quit signal counts); closing the window goes through Application::Quit, so the quit hooks run.
 // Each frame: the window's events into Input, beforeFrame, UiEvents::Process, runtime.Frame(frame
 // time), drawing, Input::NextFrame.
 //

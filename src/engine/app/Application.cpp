@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -23,6 +25,14 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? WithoutTrailingSlash(value) : std::string();
+}
+
+volatile std::sig_atomic_t quitSignalled = 0;
+
+void OnQuitSignal(int signal)
+{
+    quitSignalled = 1;
+    std::signal(signal, SIG_DFL);
 }
 
 // SDL's per-user folder for the game; SDL creates it. "" if SDL has none.
@@ -147,4 +157,54 @@ void Application::SetPersistentDataPath(const std::string& path)
 void Application::SetDataPath(const std::string& path)
 {
     dataOverride = WithoutTrailingSlash(path);
+}
+
+void Application::Quit()
+{
+    if (quitRequested)
+        return;
+    quitRequested = true;
+    // A hook may take hooks off while they run: each is looked up again before it runs.
+    std::vector<int> ids;
+    for (const auto& entry : quitHooks)
+        ids.push_back(entry.first);
+    for (int id : ids) {
+        const auto entry = std::find_if(quitHooks.begin(), quitHooks.end(), [id](const auto& e) { return e.first == id; });
+        if (entry != quitHooks.end()) {
+            const std::function<void()> hook = entry->second;
+            hook();
+        }
+    }
+}
+
+bool Application::IsQuitRequested()
+{
+    if (quitSignalled && !quitRequested) {
+        LogInfo("asked to quit by a signal");
+        Quit();
+    }
+    return quitRequested;
+}
+
+void Application::ClearQuit()
+{
+    quitRequested = false;
+    quitSignalled = 0;
+}
+
+int Application::AddQuitHook(std::function<void()> hook)
+{
+    quitHooks.emplace_back(++lastQuitHook, std::move(hook));
+    return lastQuitHook;
+}
+
+void Application::RemoveQuitHook(int id)
+{
+    std::erase_if(quitHooks, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Application::CatchQuitSignals()
+{
+    std::signal(SIGTERM, OnQuitSignal);
+    std::signal(SIGINT, OnQuitSignal);
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Facts about the running game: where its files are, which platform it runs on, quitting.
 class Application {
@@ -30,14 +33,29 @@ public:
     static bool developerMode() { return developer; }
     static void SetDeveloperMode(bool value) { developer = value; }
 
-    static void Quit() { quitRequested = true; }
-    static bool IsQuitRequested() { return quitRequested; }
-    static void ClearQuit() { quitRequested = false; }
+    // The one way out: closing the window, a quit signal, the Quit buttons and the end of a
+    // run all come here. The first call runs the quit hooks at once, while the scene is still
+    // whole, in the order they were added; the frame loop stops after the frame.
+    static void Quit();
+    // True once Quit has run. A quit signal that has come in since is turned into Quit here, on
+    // the frame loop's thread, so the hooks never run inside a signal handler.
+    static bool IsQuitRequested();
+    // Forgets a quit (tests): the next Quit runs the hooks again.
+    static void ClearQuit();
+    // Something to do before the process ends, e.g. saving what would otherwise be lost. The id
+    // takes it off again; its owner must do that before it goes away.
+    static int AddQuitHook(std::function<void()> hook);
+    static void RemoveQuitHook(int id);
+    // SIGTERM and SIGINT ask for a quit instead of ending the process on the spot; a second one
+    // ends it as before, should the quit hang.
+    static void CatchQuitSignals();
 
 private:
     static inline bool android = false;
     static inline bool developer = false;
     static inline bool quitRequested = false;
+    static inline int lastQuitHook = 0;
+    static inline std::vector<std::pair<int, std::function<void()>>> quitHooks;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;
     // The folder last checked for saving and the outcome ("" when it could not be used).

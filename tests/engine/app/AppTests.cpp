@@ -2,12 +2,15 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,14 +18,20 @@
 
 namespace {
 
-// Counts its frames and asks the application to quit at a given one.
+// Counts its frames and asks the application to quit at a given one, by Application::Quit or,
+// with `quitSignal`, as the system would.
 class FrameCounter : public ComponentOf<FrameCounter> {
 public:
     int quitAt = 0;
+    int quitSignal = 0;
     static inline int frames = 0;
     void Update() override
     {
-        if (++frames == quitAt)
+        if (++frames != quitAt)
+            return;
+        if (quitSignal != 0)
+            std::raise(quitSignal);
+        else
             Application::Quit();
     }
 };
@@ -36,10 +45,12 @@ protected:
         Input::Reset();
         Screen::SetSize(1280, 720);
     }
-    void Load(int quitAt = 0)
+    void Load(int quitAt = 0, int quitSignal = 0)
     {
-        runtime.RegisterScene("Count", [quitAt](Scene& scene) {
-            scene.CreateObject("Counter").AddComponent<FrameCounter>().quitAt = quitAt;
+        runtime.RegisterScene("Count", [quitAt, quitSignal](Scene& scene) {
+            FrameCounter& counter = scene.CreateObject("Counter").AddComponent<FrameCounter>();
+            counter.quitAt = quitAt;
+            counter.quitSignal = quitSignal;
         });
         runtime.LoadScene("Count");
     }
@@ -111,6 +122,54 @@ TEST_F(AppTest, EachFrameCallRunsOneFrameAfterItsCallbackUntilTheRunIsOver)
         EXPECT_EQ(FrameCounter::frames, c.quitBefore ? 0 : c.quitAt > 0 ? c.quitAt : c.frames);
         EXPECT_EQ(app.exitCode(), 0);
     }
+}
+
+TEST_F(AppTest, AQuitSignalEndsTheHeadlessRunAfterItsFrameThroughTheQuitHooks)
+{
+    int hooks = 0;
+    const int hook = Application::AddQuitHook([&] { ++hooks; });
+    Application::CatchQuitSignals();
+    Load(7, SIGTERM);
+    AppOptions options;
+    options.headless = true;
+    SetLogQuiet(true);
+    EXPECT_EQ(App::Run(runtime, options), 0);
+    SetLogQuiet(false);
+    EXPECT_EQ(FrameCounter::frames, 7);
+    EXPECT_EQ(hooks, 1);
+    Application::RemoveQuitHook(hook);
+}
+
+TEST_F(AppTest, ClosingTheWindowQuitsThroughTheQuitHooks)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SetLogQuiet(true);
+    int hooks = 0;
+    int framesAtQuit = -1;
+    const int hook = Application::AddQuitHook([&] {
+        ++hooks;
+        framesAtQuit = FrameCounter::frames;
+    });
+    Load();
+    AppOptions options;
+    options.vsync = false;
+    options.frames = 50;
+    int frames = 0;
+    // What the window system sends when the player closes the window.
+    options.beforeFrame = [&frames] {
+        if (++frames == 3) {
+            SDL_Event close{};
+            close.type = SDL_QUIT;
+            SDL_PushEvent(&close);
+        }
+    };
+    EXPECT_EQ(App::Run(runtime, options), 0);
+    SetLogQuiet(false);
+    EXPECT_EQ(hooks, 1);
+    EXPECT_EQ(framesAtQuit, 3) << "the hooks run before another frame";
+    EXPECT_EQ(FrameCounter::frames, 3);
+    Application::RemoveQuitHook(hook);
 }
 
 TEST_F(AppTest, AScreenshotThatCannotBeWrittenFailsBeforeTheFirstFrame)
@@ -218,6 +277,7 @@ TEST_F(AppWindowTest, FocusAndMinimisingAreRecordedWhileTheFramesGoOn)
 TEST_F(AppWindowTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame)
 {
     for (Uint32 type : {Uint32(SDL_QUIT), Uint32(SDL_WINDOWEVENT)}) {
+        Application::ClearQuit(); // the first close quit the game
         App app(runtime, options);
         ASSERT_TRUE(app.Frame());
         SDL_Event e{};

@@ -1,14 +1,17 @@
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -149,6 +152,57 @@ TEST_F(ApplicationTest, DataPathComesFromTheOverrideTheEnvironmentOrTheStagedAss
     Application::SetDataPath((scratch / "override").string());
     EXPECT_EQ(Application::dataPath(), (scratch / "override").string());
     EXPECT_EQ(Application::streamingAssetsPath(), (scratch / "override" / "StreamingAssets").string());
+}
+
+TEST(ApplicationQuitTest, TheFirstQuitRunsTheHooksInOrderOnceAndOnlyThoseStillRegistered)
+{
+    std::vector<std::string> ran;
+    int gone = 0;
+    const int first = Application::AddQuitHook([&] { ran.push_back("first"); });
+    const int dropped = Application::AddQuitHook([&] { ran.push_back("dropped"); });
+    // A hook may take another off (its owner went away) while the hooks run.
+    const int dropper = Application::AddQuitHook([&] {
+        ran.push_back("dropper");
+        Application::RemoveQuitHook(gone);
+    });
+    gone = Application::AddQuitHook([&] { ran.push_back("gone"); });
+    const int last = Application::AddQuitHook([&] { ran.push_back("last"); });
+    Application::RemoveQuitHook(dropped);
+
+    Application::Quit();
+    Application::Quit();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "dropper", "last"}));
+
+    Application::ClearQuit();
+    EXPECT_FALSE(Application::IsQuitRequested());
+    ran.clear();
+    Application::Quit();
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "dropper", "last"}));
+    Application::ClearQuit();
+    for (int id : {first, dropper, last})
+        Application::RemoveQuitHook(id);
+}
+
+TEST(ApplicationQuitTest, AQuitSignalBecomesAQuitOnTheFrameLoopsSideAndASecondOneEndsTheProcess)
+{
+    SetLogQuiet(true);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        int ran = 0;
+        const int hook = Application::AddQuitHook([&] { ++ran; });
+        Application::CatchQuitSignals();
+        std::raise(signal);
+        EXPECT_EQ(ran, 0) << "nothing runs inside the handler";
+        EXPECT_TRUE(Application::IsQuitRequested()) << "the process lives on and quits";
+        EXPECT_EQ(ran, 1);
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << "a second signal is not caught";
+        Application::RemoveQuitHook(hook);
+        Application::ClearQuit();
+    }
+    SetLogQuiet(false);
 }
 
 }
