@@ -1,7 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Facts about the running game: where its files are, which platform it runs on, quitting.
 class Application {
@@ -30,6 +33,16 @@ public:
     static bool developerMode() { return developer; }
     static void SetDeveloperMode(bool value) { developer = value; }
 
+    // The languages the system prefers, best first, each "language" or "language_COUNTRY"
+    // ("en_US", "zh_TW", "fr"; a script may follow the language: "zh_Hant_TW"). SDL's answer
+    // (on Linux from LANG and LANGUAGE); empty when the system names none.
+    static std::vector<std::string> PreferredLocales();
+    // Stands in for the system's answer; nothing (the default) asks the system again.
+    static void SetPreferredLocales(std::optional<std::vector<std::string>> locales)
+    {
+        localesOverride = std::move(locales);
+    }
+
     static void Quit() { quitRequested = true; }
     static bool IsQuitRequested() { return quitRequested; }
     static void ClearQuit() { quitRequested = false; }
@@ -40,6 +53,7 @@ private:
     static inline bool quitRequested = false;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;
+    static inline std::optional<std::vector<std::string>> localesOverride;
     // The folder last checked for saving and the outcome ("" when it could not be used).
     static inline bool persistentChecked = false;
     static inline std::string persistentWanted;
