@@ -41,18 +41,25 @@ protected:
     }
 };
 
-TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButtonClosesIt)
+TEST_F(OptionPanelTest, EscapeOpensAndClosesThePanelTheOptionsButtonOpensItAndItsCloseButtonClosesIt)
 {
     Load();
     EXPECT_FALSE(Panel().isShown()) << "closed at the start";
     OpenOptions();
     Input::PressKey(KeyCode::Escape);
     Frame();
-    EXPECT_TRUE(Panel().isShown()) << "Escape never closes it";
-    Press(CentreOf(Named("OptionsCloseButton")));
-    EXPECT_FALSE(Panel().isShown());
+    EXPECT_FALSE(Panel().isShown()) << "Escape closes what it opened";
+    Frame();
+    EXPECT_FALSE(Panel().isShown()) << "a key held down acts once";
+    Input::ReleaseKey(KeyCode::Escape);
+    Frame();
     Press(CentreOf(Named("OptionsButton")));
     EXPECT_TRUE(Panel().isShown());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Panel().isShown()) << "also when the button opened it";
+    Press(CentreOf(Named("OptionsButton")));
+    Press(CentreOf(Named("OptionsCloseButton")));
+    EXPECT_FALSE(Panel().isShown());
 }
 
 TEST_F(OptionPanelTest, TheWidgetsOnTheTreesSideStepAsideWhileTheUpgradeTreeIsOpen)
