@@ -149,6 +149,18 @@ GameObject& BuildWeaponStatistics(GameObject& canvas)
     return panel;
 }
 
+// The tree button at the bottom right says what it opens, in a caption at its left (a dialogue's
+// portrait stands over it at the right edge).
+void CaptionUpgradeButton(GameObject& canvas)
+{
+    Transform* button = canvas.transform().Find("UpgradePanel/UpgradeButton");
+    if (!button)
+        return;
+    Text& caption = KeyedLabel(button->gameObject(), "Caption", {0, 0.5f}, {-8, 0}, {220, 44}, 30, Palette::text,
+                               TextAnchor::MiddleRight, "hud_upgradeCaption");
+    caption.GetComponent<RectTransform>()->pivot = {1, 0.5f};
+}
+
 } // namespace
 
 HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
@@ -163,6 +175,7 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildWallet(canvas, ledger, parts);
     BuildWavePanel(canvas, wavePanel, parts);
     BuildUpgradeButton(canvas);
+    CaptionUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     parts.weaponDamageSliderManager = &BuildWeaponStatistics(canvas);
     GameObject& relicRow = BuildRelicRow(canvas);
