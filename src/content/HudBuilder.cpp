@@ -71,8 +71,8 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
     GameObject& panel = panelRect.gameObject();
 
     // The bar's caption over the bar, the bar below it.
-    KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24, Palette::textSecondary,
-          TextAnchor::MiddleLeft, "hud_nextWave");
+    Text& caption = KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24,
+                               Palette::textSecondary, TextAnchor::MiddleLeft, TimeManager::pauseCaptionKey);
     RectTransform& track =
         Rect(panel, "WaveTrack", {0, 0.5f}, {trackLeft, -14}, {TimeManager::barWidth, 30});
     track.pivot = {0, 0.5f};
@@ -104,6 +104,7 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
 
     wavePanel.sliderValue = &fill;
     wavePanel.waveIndexText = &number;
+    wavePanel.timerCaption = caption.GetComponent<TextLoader>();
     parts.wavePanel = &panel;
 }
 
@@ -126,6 +127,9 @@ GameObject& BuildWeaponStatistics(GameObject& canvas)
         {WeaponDamageSliderType::teslaTower, "TeslaTowerDamage", "Sprites/Battle/teslaTower", Color::Hex(0xC9B8FF)},
     };
     GameObject& panel = Rect(canvas, "WeaponDamagePanel", {0, 1}, {210, -230}, {300, 220}).gameObject();
+    // What the rows count, over the first row's icon.
+    KeyedLabel(panel, "DamageCaption", {0, 1}, {-37, 24}, {320, 34}, 24, Palette::textSecondary, TextAnchor::MiddleLeft,
+               "hud_damageCaption");
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         GameObject& object =

@@ -4,6 +4,7 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "options/LanguageManager.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameModeChoosePanel.h"
 #include "panels/GameOverPanel.h"
@@ -79,6 +80,19 @@ TEST_F(MainCanvasSceneTest, TheWavePanelAndTheDamageBarsAreShownOnlyDuringALandi
     EXPECT_FLOAT_EQ(WeaponDamageSlider::gunWeaponDamageSlider->damageTotal, 12.5f) << "the settlement still reads it";
 }
 
+TEST_F(MainCanvasSceneTest, TheDamageStatisticsSayWhatTheyCountOverTheirFirstRow)
+{
+    Land();
+    GameObject& caption = Named("DamageCaption");
+    ASSERT_TRUE(caption.activeInHierarchy());
+    EXPECT_EQ(caption.GetComponent<Text>()->text, LanguageManager::GetText("hud_damageCaption"));
+    const ScreenRect words = RectOf(caption), gun = RectOf(Named("GunDamage"));
+    EXPECT_GE(words.min.y, gun.max.y - 0.5f) << "over the gun's row";
+    EXPECT_LT(words.min.x, gun.min.x + (gun.max.x - gun.min.x) / 2) << "where the row begins";
+    MainCanvas::instance->GameRoundEnd();
+    EXPECT_FALSE(caption.activeInHierarchy()) << "it goes with the rows";
+}
+
 TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBackHome)
 {
     Land();
@@ -137,7 +151,8 @@ TEST_P(HudLayoutTest, TheBattleHudStaysOnScreenWithoutOverlaps)
     Land();
     LunchButton::instance->ShowButton();
     Frame();
-    const std::vector<std::string> names = {"Wallet", "WavePanel", "LunchButton"};
+    const std::vector<std::string> names = {"Wallet", "WavePanel", "LunchButton", "OptionsButton", "DamageCaption",
+                                            "GunDamage"};
     std::vector<ScreenRect> rects;
     for (const std::string& name : names) {
         rects.push_back(RectOf(Named(name)));
