@@ -119,6 +119,37 @@ TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBa
     EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
 }
 
+TEST_F(MainCanvasSceneTest, QuittingFromTheGameOverPanelAsksFirst)
+{
+    Land();
+    Defeat();
+    SettleMentPanel::instance->CloseButton();
+    Frames(0.2f);
+    GameObject& question = *GameOverPanel::instance->quitQuestion;
+    EXPECT_FALSE(question.activeInHierarchy());
+    const Vector2 research = CentreOf(Named("ResearchButton"));
+    Application::ClearQuit();
+
+    Press(CentreOf(Named("QuitButton")));
+    EXPECT_FALSE(Application::IsQuitRequested()) << "one press never ends the game";
+    ASSERT_TRUE(question.activeInHierarchy());
+    EXPECT_EQ(Named("QuitQuestion").GetComponentInChildren<Text>()->text, LanguageManager::GetText("gameOver_quitQuestion"));
+    Press(research);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver) << "the question covers the panel";
+
+    Press(CentreOf(Named("QuitCancelButton")));
+    EXPECT_FALSE(question.activeInHierarchy());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Press(CentreOf(Named("QuitButton")));
+    Press(CentreOf(Named("QuitConfirmButton")));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::ClearQuit();
+
+    Press(CentreOf(Named("QuitCancelButton")));
+    Press(research);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace) << "after a cancel the way home is open";
+}
+
 TEST_F(MainCanvasSceneTest, TheResearchOverPanelWaitsHiddenAndItsRestartLoadsTheSceneAgain)
 {
     Load();
@@ -172,6 +203,10 @@ TEST_P(HudLayoutTest, TheGameOverPanelFitsTheScreen)
     for (const char* name : {"ResearchButton", "QuitButton"})
         EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
     EXPECT_FALSE(RectOf(Named("ResearchButton")).Overlaps(RectOf(Named("QuitButton"))));
+    Press(CentreOf(Named("QuitButton")));
+    for (const char* name : {"QuitConfirmButton", "QuitCancelButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+    EXPECT_FALSE(RectOf(Named("QuitConfirmButton")).Overlaps(RectOf(Named("QuitCancelButton"))));
 }
 
 TEST_P(HudLayoutTest, TheModeChoiceAndTheGameEndFitTheScreen)
