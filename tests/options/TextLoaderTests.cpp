@@ -70,6 +70,14 @@ std::string Shown(const TextLoader& loader)
     return mesh ? mesh->text : "(no text)";
 }
 
+// What a loader should show in a language: the table's text with its argument for "{0}".
+std::string Expected(const TextLoader& loader, const std::string& language)
+{
+    const std::string text = LanguageManager::GetText(loader.textKey, language).value_or("(no text)");
+    const size_t at = text.find("{0}");
+    return at == std::string::npos ? text : text.substr(0, at) + loader.argument + text.substr(at + 3);
+}
+
 TEST_F(TextLoaderSceneTest, ALanguageChangeRelabelsEveryKeyedLabelInTheSameFrame)
 {
     Land();
@@ -79,15 +87,14 @@ TEST_F(TextLoaderSceneTest, ALanguageChangeRelabelsEveryKeyedLabelInTheSameFrame
     const std::vector<TextLoader*> loaders = Loaders(runtime->scene());
     ASSERT_FALSE(loaders.empty());
     for (TextLoader* loader : loaders)
-        EXPECT_EQ(Shown(*loader), LanguageManager::GetText(loader->textKey, "chinese"))
-            << loader->textKey;
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "chinese")) << loader->textKey;
 
     options->LanguageButtonClick(0);
     for (TextLoader* loader : loaders) {
         const std::optional<std::string> english = LanguageManager::GetText(loader->textKey, "english");
         ASSERT_TRUE(english) << loader->textKey;
         EXPECT_NE(english, LanguageManager::GetText(loader->textKey, "chinese")) << loader->textKey;
-        EXPECT_EQ(Shown(*loader), *english) << loader->textKey;
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "english")) << loader->textKey;
     }
     EXPECT_EQ(OptionsManager::languageIndex, 0);
     EXPECT_EQ(SaveSystem::LoadOptionsData()->languageIndex, 0) << "the choice is stored at once";
@@ -147,7 +154,7 @@ TEST_F(TextLoaderSceneTest, AStoredLanguageThatDoesNotExistGivesTheDefaultLangua
     EXPECT_EQ(OptionsManager::languageIndex, OptionsManager::defaultLanguageIndex);
     EXPECT_EQ(LanguageManager::currentLanguage, "chinese");
     for (TextLoader* loader : Loaders(runtime->scene()))
-        EXPECT_EQ(Shown(*loader), LanguageManager::GetText(loader->textKey, "chinese"));
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "chinese")) << loader->textKey;
 }
 
 } // namespace
