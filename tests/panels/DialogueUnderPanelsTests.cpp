@@ -136,6 +136,19 @@ TEST_F(DialogueUnderPanelsTest, TheOptionsButtonOpensTheOptionsOverTheDialogueAn
     }
 }
 
+TEST_F(DialogueUnderPanelsTest, PressesOnTheOptionsOverTheGameEndLeaveItsSummaryStanding)
+{
+    GameEndPanel& end = *Dialogues().SpawnOnCanvas(GameEndPanel::templatePath)->GetComponent<GameEndPanel>();
+    ASSERT_TRUE(Rig().FramesUntil([&] { return end.thisGameEndState == GameEndStateEnum::Settlement; }, 600));
+    Press(CentreOf(Named("OptionsButton")));
+    ASSERT_TRUE(OptionPanel::instance->isShown());
+    ChooseLanguage(0);
+    CloseOptions();
+    EXPECT_EQ(end.thisGameEndState, GameEndStateEnum::Settlement) << "the presses were the options'";
+    Press(ScreenMiddle());
+    EXPECT_EQ(end.thisGameEndState, GameEndStateEnum::Buttons) << "a press on the panel goes on";
+}
+
 TEST_F(DialogueUnderPanelsTest, ALanguageChosenInTheOptionsRewordsTheLineOnScreenAtOnce)
 {
     struct Case {
