@@ -69,7 +69,7 @@ void MonsterManager::FixedUpdate()
     if (AnyMonsterExists()) {
         allMonsterDead = false;
         if (timer)
-            timer->UpdateSlider(1);
+            timer->ShowWaveRunning();
         thisGameState = GameState::MonsterTime;
         return;
     }
@@ -81,8 +81,8 @@ void MonsterManager::FixedUpdate()
     spawnTimer -= Time::deltaTime() * pace;
     if (spawnTimer <= 0)
         WaveBegin();
-    if (timer && spawnTimeMax > 0)
-        timer->UpdateSlider(spawnTimer / spawnTimeMax);
+    else if (timer && spawnTimeMax > 0)
+        timer->ShowPause(spawnTimer / spawnTimeMax);
     thisGameState = GameState::MiningTime;
 }
 
@@ -96,8 +96,10 @@ void MonsterManager::WaveBegin()
     GetIntervalBetweenWaves();
     spawnTimer = spawnTimeMax;
     SpawnMonsterLevel(waveIndex);
-    if (TimeManager::instance)
+    if (TimeManager::instance) {
         TimeManager::instance->UpdateWaveIndex(AbsoluteWaveIndex());
+        TimeManager::instance->ShowWaveRunning();
+    }
     ++waveIndex;
     if (GunRangeManager::instance)
         GunRangeManager::instance->ShowRange();

@@ -199,6 +199,20 @@ GameOverPanel& BuildGameOverPanel(GameObject& hud)
               panel, [](GameOverPanel& over) { over.ResearchButtonClick(); });
     BindClick(&TextButton(board, "QuitButton", {0.5f, 0}, {210, 50}, "Sprites/UI/buttonBgRed", "gameOver_quit"), panel,
               [](GameOverPanel& over) { over.QuitButtonClick(); });
+
+    // The question over the board, with a shade of its own that takes every press around it.
+    GameObject& question = Layer(Rect(root, "QuitQuestion", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject(), sameLayer,
+                                 dimColor);
+    GameObject& ask = Board(question, "Board", {860, 520});
+    Title(ask, "gameOver_quitQuestion", 190);
+    Paragraph(ask, "Text", {0.5f, 0.5f}, {0, 20}, {760, 180}, "gameOver_quitText");
+    BindClick(&TextButton(ask, "QuitConfirmButton", {0.5f, 0}, {-200, 50}, "Sprites/UI/buttonBgRed",
+                          "gameOver_quitConfirm"),
+              panel, [](GameOverPanel& over) { over.ConfirmQuitButtonClick(); });
+    BindClick(&TextButton(ask, "QuitCancelButton", {0.5f, 0}, {200, 50}, "Sprites/UI/buttonBg", "gameOver_quitCancel"),
+              panel, [](GameOverPanel& over) { over.CancelQuitButtonClick(); });
+    panel.quitQuestion = &question;
+    question.SetActive(false);
     return panel;
 }
 

@@ -25,6 +25,9 @@ constexpr float portraitGap = 14;
 constexpr float sideMargin = 40 + portraitSize + portraitGap;
 // Above and below the middle of the screen.
 constexpr float bubbleRise = 140;
+// The portrait's centre below the bubble's: the commander's, at the left, then stays clear of the
+// options button under the counters.
+constexpr float portraitDrop = 28;
 
 struct Speaker {
     const char* container;
@@ -52,7 +55,7 @@ GameObject& BuildBubble(GameObject& panel, const Speaker& who)
     line.lineSpacing = 1.1f;
 
     const Vector2 outside{side < 0 ? 0.0f : 1.0f, 0.5f};
-    Image& portrait = Picture(container, "Portrait", outside, {side * portraitGap, 16}, {portraitSize, portraitSize},
+    Image& portrait = Picture(container, "Portrait", outside, {side * portraitGap, -portraitDrop}, {portraitSize, portraitSize},
                               who.portrait);
     portrait.GetComponent<RectTransform>()->pivot = {side < 0 ? 1.0f : 0.0f, 0.5f};
     Image& plate = Picture(portrait.gameObject(), "NamePlate", {0.5f, 0}, {0, -22}, {176, 52}, "Sprites/UI/labelBg",

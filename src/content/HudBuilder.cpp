@@ -71,8 +71,8 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
     GameObject& panel = panelRect.gameObject();
 
     // The bar's caption over the bar, the bar below it.
-    KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24, Palette::textSecondary,
-          TextAnchor::MiddleLeft, "hud_nextWave");
+    Text& caption = KeyedLabel(panel, "WaveTimerCaption", {0, 1}, {trackLeft, -12}, {barShown, 34}, 24,
+                               Palette::textSecondary, TextAnchor::MiddleLeft, TimeManager::pauseCaptionKey);
     RectTransform& track =
         Rect(panel, "WaveTrack", {0, 0.5f}, {trackLeft, -14}, {TimeManager::barWidth, 30});
     track.pivot = {0, 0.5f};
@@ -104,6 +104,7 @@ void BuildWavePanel(GameObject& canvas, TimeManager& wavePanel, HudParts& parts)
 
     wavePanel.sliderValue = &fill;
     wavePanel.waveIndexText = &number;
+    wavePanel.timerCaption = caption.GetComponent<TextLoader>();
     parts.wavePanel = &panel;
 }
 
@@ -126,6 +127,9 @@ GameObject& BuildWeaponStatistics(GameObject& canvas)
         {WeaponDamageSliderType::teslaTower, "TeslaTowerDamage", "Sprites/Battle/teslaTower", Color::Hex(0xC9B8FF)},
     };
     GameObject& panel = Rect(canvas, "WeaponDamagePanel", {0, 1}, {210, -230}, {300, 220}).gameObject();
+    // What the rows count, over the first row's icon.
+    KeyedLabel(panel, "DamageCaption", {0, 1}, {-37, 24}, {320, 34}, 24, Palette::textSecondary, TextAnchor::MiddleLeft,
+               "hud_damageCaption");
     for (size_t i = 0; i < std::size(rows); ++i) {
         const Row& row = rows[i];
         GameObject& object =
@@ -149,6 +153,18 @@ GameObject& BuildWeaponStatistics(GameObject& canvas)
     return panel;
 }
 
+// The tree button at the bottom right says what it opens, in a caption at its left (a dialogue's
+// portrait stands over it at the right edge).
+void CaptionUpgradeButton(GameObject& canvas)
+{
+    Transform* button = canvas.transform().Find("UpgradePanel/UpgradeButton");
+    if (!button)
+        return;
+    Text& caption = KeyedLabel(button->gameObject(), "Caption", {0, 0.5f}, {-8, 0}, {220, 44}, 30, Palette::text,
+                               TextAnchor::MiddleRight, "hud_upgradeCaption");
+    caption.GetComponent<RectTransform>()->pivot = {1, 0.5f};
+}
+
 } // namespace
 
 HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
@@ -163,6 +179,7 @@ HudParts BuildHud(Scene& scene, CoinsManager& ledger, TimeManager& wavePanel)
     BuildWallet(canvas, ledger, parts);
     BuildWavePanel(canvas, wavePanel, parts);
     BuildUpgradeButton(canvas);
+    CaptionUpgradeButton(canvas);
     BuildSpeedControl(scene, canvas);
     parts.weaponDamageSliderManager = &BuildWeaponStatistics(canvas);
     GameObject& relicRow = BuildRelicRow(canvas);

@@ -26,6 +26,10 @@ using namespace PanelBuilding;
 
 // Above the HUD and the dialogues, below the erase confirmation.
 constexpr int optionsLayer = 65;
+// The options button's own layer: over every dialogue and panel (the mode choice 45, the
+// dialogues 50, the relic choice 55, the game end 60), so the options open at any moment; under
+// the options themselves.
+constexpr int optionsButtonLayer = 62;
 constexpr Vector2 boardSize{1100, 980};
 constexpr float rowWidth = 960;
 constexpr float rowHeight = 96;
@@ -176,7 +180,12 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     canvas.optionPanel = &panel;
     // Under the gold and diamond counters, clear of the speed control and the launch button; the
     // upgrade tree opens over that side, so the button steps aside while it is open.
-    Button& button = RoundButton(hud, "OptionsButton", {0, 1}, {28, -216}, 112, "Sprites/UI/iconSettings",
+    GameObject& buttonLayer = Rect(hud, "OptionsButtonLayer", {0.5f, 0.5f}, {0, 0}, {0, 0}).gameObject();
+    buttonLayer.GetComponent<RectTransform>()->Stretch();
+    Canvas& over = buttonLayer.AddComponent<Canvas>();
+    over.sortingOrder = optionsButtonLayer;
+    buttonLayer.AddComponent<CanvasFitter>().canvas = &over;
+    Button& button = RoundButton(buttonLayer, "OptionsButton", {0, 1}, {28, -216}, 112, "Sprites/UI/iconSettings",
                                  [c = Handle<MainCanvas>(&canvas)] {
                                      if (c)
                                          c->OptionsButtonClick();

@@ -1,5 +1,6 @@
 #include "content/SettlementPanelBuilder.h"
 
+#include "content/CanvasLabels.h"
 #include "content/PanelBuilding.h"
 #include "panels/SettleMentPanel.h"
 #include "panels/WaveDataSettleMentContainer.h"
@@ -96,7 +97,8 @@ SettleMentPanel& BuildSettleMentPanel(GameObject& canvas)
     background.raycastTarget = true; // the open panel keeps presses off what lies under it
     GameObject& panel = background.gameObject();
 
-    Text& title = Label(panel, "Title", {0.5f, 1}, {0, -24}, {800, 72}, 54, Palette::text, TextAnchor::MiddleCenter);
+    Text& title = KeyedLabel(panel, "Title", {0.5f, 1}, {0, -24}, {800, 72}, 54, Palette::text, TextAnchor::MiddleCenter,
+                             SettleMentPanel::titleKey);
     GameObject& header = BuildHeader(panel);
     RectTransform& rows = Rect(panel, "Rows", {0.5f, 1}, {0, rowsTop}, {rowSize.x, rowsHeight});
     RectTransform& content = Rect(rows.gameObject(), "Content", {0.5f, 1}, {0, 0}, {rowSize.x, rowsHeight});

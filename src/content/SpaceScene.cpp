@@ -12,9 +12,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextMesh.h"
+#include "options/TextLoader.h"
 #include "engine/timing/Tweens.h"
 #include "space/ChildShip.h"
 #include "space/DiamondInSpace.h"
+#include "space/HullButtonCaption.h"
 #include "space/LunchButton.h"
 #include "space/ShipGoButton.h"
 #include "space/SpaceRoot.h"
@@ -39,6 +42,7 @@ constexpr int planet = -100;
 constexpr int motherShipFlame = 30;
 constexpr int motherShip = 32;
 constexpr int motherShipButton = 34;
+constexpr int hullCaption = 35;
 constexpr int childShipFlame = 40;
 constexpr int childShip = 41;
 constexpr int diamond = 45;
@@ -50,6 +54,9 @@ constexpr Vector3 vaultOnShip{-0.6f, 1.3f, 0};
 constexpr Vector3 dockOnShip{0.2f, -2.4f, 0};
 constexpr Vector3 shipGoOnShip{2.1f, -1.75f, 0};
 constexpr Vector3 shipUpgradeOnShip{-1.7f, -1.75f, 0};
+// A hull button's caption: a dark pill beside the button, on its outer side.
+constexpr Vector2 captionSize{2.1f, 0.64f};
+constexpr float captionGap = 0.72f;
 constexpr float nozzleX = -3.95f;
 constexpr float nozzleYs[] = {0.3f, -0.15f, -0.6f};
 
@@ -198,6 +205,28 @@ GameObject& BuildHullButton(GameObject& ship, const char* name, const char* spri
     return button;
 }
 
+// The caption of a hull button, on the side `side` (-1 left, 1 right) of it, in the words of `key`.
+void BuildHullCaption(GameObject& ship, GameObject& button, const char* key, float side)
+{
+    const Vector3 place = button.transform().localPosition +
+                          Vector3(side * (captionGap + captionSize.x / 2), 0, 0);
+    GameObject& caption = AddChild(ship, std::string(button.name) + "Caption", place);
+    SpriteRenderer& pill =
+        AddSpriteChild(caption, "Pill", "Sprites/UI/hudPanel", SpaceSorting::hullCaption);
+    const Vector2 art{4, 1.6f}; // the picture's own size in world units
+    pill.transform().localScale = {captionSize.x / art.x, captionSize.y / art.y, 1};
+    GameObject& words = AddChild(caption, "Text", {0, 0.01f, 0});
+    TextMesh& text = words.AddComponent<TextMesh>();
+    text.characterSize = 0.36f;
+    text.bold = true;
+    text.color = PanelBuilding::Palette::text;
+    text.sortingOrder = SpaceSorting::hullCaption + 1;
+    words.AddComponent<TextLoader>().textKey = key;
+    HullButtonCaption& follow = caption.AddComponent<HullButtonCaption>();
+    follow.button = &button.transform();
+    follow.face = &button.transform().Find("Face")->gameObject();
+}
+
 void BuildDiamondInSpace(GameObject& root)
 {
     root.transform().localRotation = SpaceFacing();
@@ -227,9 +256,11 @@ void BuildSpace(Scene& scene)
 
     GameObject& go = BuildHullButton(mother, "ShipGoButton", "Sprites/Space/shipGoButton", shipGoOnShip);
     space.shipGoButton = &go.AddComponent<ShipGoButton>();
-    space.shipUpgradeButton = &BuildHullButton(mother, "ShipUpgradeButton", "Sprites/Space/shipUpgradeButton",
-                                               shipUpgradeOnShip)
-                                   .AddComponent<ShipUpgradeButton>();
+    BuildHullCaption(mother, go, "space_shipGoCaption", 1);
+    GameObject& upgrade =
+        BuildHullButton(mother, "ShipUpgradeButton", "Sprites/Space/shipUpgradeButton", shipUpgradeOnShip);
+    space.shipUpgradeButton = &upgrade.AddComponent<ShipUpgradeButton>();
+    BuildHullCaption(mother, upgrade, "space_shipUpgradeCaption", -1);
     BuildChildShip(root, dock.transform(), vault.transform());
 }
 

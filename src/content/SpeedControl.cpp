@@ -1,5 +1,7 @@
 #include "content/SpeedControl.h"
 
+#include "content/CanvasLabels.h"
+#include "content/PanelBuilding.h"
 #include "core/GameSpeedManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/GameObject.h"
@@ -18,6 +20,9 @@ constexpr Vector2 labelSize{260, 84};
 constexpr Vector2 buttonSize{92, 92};
 constexpr float buttonSpacing = 150;
 constexpr float margin = 28;
+// The note that the speed changes during a landing: where the changer shows during one, but
+// wider, its right edge on the control's.
+constexpr Vector2 noteSize{560, 84};
 
 // A child of `parent` centred at `centre` (canvas units from the parent's centre).
 GameObject& Centred(Scene& scene, const std::string& name, GameObject& parent, Vector2 centre, Vector2 size)
@@ -56,6 +61,20 @@ void SpeedButton(Scene& scene, GameObject& changer, GameSpeedManager& manager, b
     Caption(scene, object, buttonSize, 60, up ? "+" : "\u2212");
 }
 
+void SpeedNote(Scene& scene, GameObject& panel, GameSpeedManager& manager)
+{
+    GameObject& note = Centred(scene, "SpeedNote", panel,
+                               {(panelSize.x - noteSize.x) / 2, (buttonSize.y - panelSize.y) / 2}, noteSize);
+    Image& box = note.AddComponent<Image>();
+    box.sprite = Resources::LoadSprite("Sprites/UI/hudPanel");
+    box.preserveAspect = false;
+    Text& text = KeyedLabel(note, "Text", {0.5f, 0.5f}, {0, 0}, noteSize - Vector2{32, 12}, 28,
+                            PanelBuilding::Palette::text, TextAnchor::MiddleCenter, "speed_onlyInLanding");
+    text.wrap = true;
+    manager.speedNote = &note;
+    note.SetActive(false);
+}
+
 } // namespace
 
 GameSpeedManager& BuildSpeedControl(Scene& scene, GameObject& canvas)
@@ -75,8 +94,15 @@ GameSpeedManager& BuildSpeedControl(Scene& scene, GameObject& canvas)
     Image& background = label.AddComponent<Image>();
     background.sprite = Resources::LoadSprite("Sprites/UI/labelBg");
     background.color = manager.normalColor;
-    background.raycastTarget = false;
+    background.raycastTarget = true;
     manager.bgImage = &background;
+    // A click on the label itself goes to the next speed.
+    Button& cycle = label.AddComponent<Button>();
+    cycle.targetGraphic = &background;
+    cycle.onClick.AddListener([target = Handle<GameSpeedManager>(&manager)] {
+        if (GameSpeedManager* speed = target.get())
+            speed->SpeedLabelClick();
+    });
     manager.speedStateText = &Caption(scene, label, labelSize - Vector2{24, 0}, 40, "");
 
     GameObject& changer = Centred(scene, "SpeedChanger", panel, {0, (buttonSize.y - panelSize.y) / 2},
@@ -85,5 +111,6 @@ GameSpeedManager& BuildSpeedControl(Scene& scene, GameObject& canvas)
     SpeedButton(scene, changer, manager, true);
     manager.speedChanger = &changer;
     changer.SetActive(false);
+    SpeedNote(scene, panel, manager);
     return manager;
 }

@@ -82,6 +82,11 @@ GameSpeedState GameSpeedManager::StateAfterButton(GameSpeedState state, bool up)
     return GameSpeedState::Normal;
 }
 
+GameSpeedState GameSpeedManager::StateAfterLabelClick(GameSpeedState state)
+{
+    return state == GameSpeedState::Pause ? GameSpeedState::Normal : StateAfterTab(state);
+}
+
 GameSpeedState GameSpeedManager::StateAfterTab(GameSpeedState state)
 {
     switch (state) {
@@ -117,13 +122,34 @@ void GameSpeedManager::GetCurrentTimeScale()
 
 void GameSpeedManager::SpeedDownOrUpButton(bool up)
 {
-    thisGameSpeedState = StateAfterButton(thisGameSpeedState, up);
-    AudioManager::PlayClip(changeSound);
-    GetCurrentTimeScale();
-    UpdateTimeText();
+    ChangeTo(StateAfterButton(thisGameSpeedState, up));
     transform().localRotation = Quaternion::identity();
     Tweens::ShakeRotation(transform(), shakeSeconds, {0, 0, shakeDegrees}, shakeVibrato, shakeRandomness, true)
         .SetUpdate(true);
+}
+
+void GameSpeedManager::SpeedLabelClick()
+{
+    if (SpeedChangerShown())
+        ChangeTo(StateAfterLabelClick(thisGameSpeedState));
+    else
+        ShowNote();
+}
+
+void GameSpeedManager::ChangeTo(GameSpeedState state)
+{
+    thisGameSpeedState = state;
+    AudioManager::PlayClip(changeSound);
+    GetCurrentTimeScale();
+    UpdateTimeText();
+}
+
+void GameSpeedManager::ShowNote()
+{
+    if (GameObject* note = speedNote.get()) {
+        note->SetActive(true);
+        noteHideTime = Time::unscaledTime() + noteSeconds;
+    }
 }
 
 void GameSpeedManager::TimeScaleBackToNormal()
@@ -172,14 +198,17 @@ void GameSpeedManager::Start()
 
 void GameSpeedManager::Update()
 {
+    GameObject* note = speedNote.get();
+    if (note && note->activeSelf() && Time::unscaledTime() >= noteHideTime)
+        note->SetActive(false);
+    if (!Input::GetKeyDown(KeyCode::Tab))
+        return;
     // Tab is a player control of the battle: it works only while the speed buttons are shown,
     // so a flight or the mother ship never changes the speed of the next landing.
-    if (!Input::GetKeyDown(KeyCode::Tab) || !SpeedChangerShown())
-        return;
-    thisGameSpeedState = StateAfterTab(thisGameSpeedState);
-    AudioManager::PlayClip(changeSound);
-    GetCurrentTimeScale();
-    UpdateTimeText();
+    if (SpeedChangerShown())
+        ChangeTo(StateAfterTab(thisGameSpeedState));
+    else
+        ShowNote();
 }
 
 void GameSpeedManager::OnDestroy()

@@ -120,6 +120,10 @@ bool ContainerBase::weaponAviliable() const
 
 std::string ContainerBase::stringWithGold() const
 {
+    // A purchase made once has no values to step through ("Set Sail 0 ---> 0").
+    if (levelMax == 1)
+        return LanguageManager::GetTextOrEmpty(updateDetail) + "\n" +
+               LanguageManager::GetTextOrEmpty(soldOut ? "oneShot_owned" : "oneShot_buy");
     std::string caption = LanguageManager::GetTextOrEmpty(updateDetail) + "\n" + Number(currentValue());
     if (soldOut)
         return caption + LanguageManager::GetTextOrEmpty("max");

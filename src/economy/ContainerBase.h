@@ -63,7 +63,8 @@ public:
     // True for an upgrade node; for a root, whether its weapon is unlocked (true for non-weapons).
     bool weaponAviliable() const;
     // The caption of an upgrade node: its text, a line break and "value ---> next value", or
-    // the value and the sold-out mark once nothing more can be bought.
+    // the value and the sold-out mark once nothing more can be bought. A node bought once
+    // (levelMax 1) reads "Buy" until it is owned, then "Owned".
     std::string stringWithGold() const;
     // Whether the key names a catalogue entry; a node whose key names none stays locked.
     bool keyKnown() const { return knownKey; }

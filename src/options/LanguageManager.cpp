@@ -21,6 +21,54 @@ namespace {
 constexpr std::array<std::string_view, OptionsManager::languageCount> languageNames = {
     "english", "chinese", "chineseTraditional"};
 
+constexpr int englishIndex = 0;
+constexpr int chineseIndex = 1;
+constexpr int traditionalIndex = 2;
+
+// How the parts of a Chinese locale after its language choose the script: a script part decides
+// at once, a region part only when no script is named.
+struct ChineseVariant {
+    std::string_view part;
+    bool script;
+    int index;
+};
+constexpr ChineseVariant chineseVariants[] = {
+    {"hans", true, chineseIndex},      {"hant", true, traditionalIndex}, {"cn", false, chineseIndex},
+    {"sg", false, chineseIndex},       {"tw", false, traditionalIndex},  {"hk", false, traditionalIndex},
+    {"mo", false, traditionalIndex},
+};
+
+// The parts of a locale in lower case: "zh-Hant_TW.UTF-8" gives "zh", "hant", "tw".
+std::vector<std::string> LocaleParts(const std::string& locale)
+{
+    std::vector<std::string> parts(1);
+    for (char c : locale) {
+        if (c == '.' || c == '@')
+            break;
+        if (c == '_' || c == '-')
+            parts.emplace_back();
+        else
+            parts.back() += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return parts;
+}
+
+// The language index of a Chinese locale's parts after the language.
+int ChineseScript(const std::vector<std::string>& parts)
+{
+    int byRegion = chineseIndex;
+    for (size_t i = 1; i < parts.size(); ++i) {
+        for (const ChineseVariant& variant : chineseVariants) {
+            if (parts[i] != variant.part)
+                continue;
+            if (variant.script)
+                return variant.index;
+            byRegion = variant.index;
+        }
+    }
+    return byRegion;
+}
+
 // The parsed table: per key, per language, the first text that the document gives.
 struct ParsedTable {
     std::string name;
@@ -116,6 +164,18 @@ std::optional<std::string> LanguageManager::LanguageName(int index)
     if (index < 0 || index >= static_cast<int>(languageNames.size()))
         return std::nullopt;
     return std::string(languageNames[static_cast<size_t>(index)]);
+}
+
+int LanguageManager::LanguageIndexForLocales(const std::vector<std::string>& locales)
+{
+    for (const std::string& locale : locales) {
+        const std::vector<std::string> parts = LocaleParts(locale);
+        if (parts.front() == "zh")
+            return ChineseScript(parts);
+        if (parts.front() == "en")
+            return englishIndex;
+    }
+    return englishIndex;
 }
 
 std::optional<std::string> LanguageManager::GetText(const std::string& textKey)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -28,6 +29,12 @@ public:
     static std::string GetTextOrEmpty(const std::string& textKey);
     // The element name of a language index, or nothing outside 0..2.
     static std::optional<std::string> LanguageName(int index);
+    // The language of a first start, from the system's preferred locales (best first, as
+    // Application::PreferredLocales gives them): the first one in Chinese or English decides.
+    // Chinese in the traditional script (zh-Hant) or of Taiwan, Hong Kong or Macao gives 2,
+    // other Chinese (zh-Hans, mainland China, Singapore, no region) 1; English, anything else or
+    // nothing at all gives 0.
+    static int LanguageIndexForLocales(const std::vector<std::string>& locales);
     // Forgets the parsed table (a new table is read at the next lookup).
     static void ClearCache();
 

@@ -42,6 +42,10 @@ bool OptionPanel::isShown() const
 
 void OptionPanel::Update()
 {
-    if (Input::GetKeyDown(KeyCode::Escape))
+    if (!Input::GetKeyDown(KeyCode::Escape))
+        return;
+    if (isShown())
+        optionCloseButtonClick();
+    else
         ShowPanel();
 }

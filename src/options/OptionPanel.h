@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 
-// The options panel: opened by the options button and by Escape (which never closes it), closed by
-// its close button and by the erase button. It stays in the scene and hides by scale, so its
+// The options panel: opened by the options button and by Escape, closed by its close button, by
+// Escape again and by the erase button. It stays in the scene and hides by scale, so its
 // widgets keep their state while closed; a drawing layer of its own (which covers the screen
 // whatever its scale) is switched off with it.
 class OptionPanel : public ComponentOf<OptionPanel> {
@@ -19,7 +19,7 @@ public:
     // Registers and hides the panel.
     void Awake() override;
     void OnDestroy() override;
-    // Escape opens the panel.
+    // Escape opens the panel, or closes it when it is open.
     void Update() override;
 
 private:

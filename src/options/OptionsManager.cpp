@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,12 +69,27 @@ float CheckedViewRange(float viewRange, const char* source)
 
 constexpr Color chosenLanguageColor = Color(1, 0.92f, 0.016f, 1); // yellow
 
+// Options that were never saved (a first start, or a file that can't be read) speak the system's
+// language. The choice is logged, so a player who sees another language than expected can tell why.
+int32_t SystemLanguage()
+{
+    const std::vector<std::string> locales = Application::PreferredLocales();
+    const int index = LanguageManager::LanguageIndexForLocales(locales);
+    std::string named;
+    for (const std::string& locale : locales)
+        named += (named.empty() ? "" : ", ") + locale;
+    LogInfo("no saved options: the system prefers " + (named.empty() ? std::string("no language") : named) +
+            "; language " + std::to_string(index) + " (" + LanguageManager::LanguageName(index).value_or("") + ")");
+    return index;
+}
+
 } // namespace
 
 void OptionsManager::LoadData()
 {
     std::optional<OptionsData> data = SaveSystem::LoadOptionsData();
     if (!data) {
+        languageIndex = SystemLanguage();
         ResetData();
         return;
     }
@@ -99,7 +115,8 @@ void OptionsManager::ResetData()
     camShakeOn = defaultCamShakeOn;
     audioVolumeValue = defaultAudioVolumeValue;
     viewRangeValue = defaultViewRangeValue;
-    languageIndex = defaultLanguageIndex;
+    if (!LanguageManager::LanguageName(languageIndex))
+        languageIndex = defaultLanguageIndex;
     SaveData();
 }
 

@@ -12,7 +12,8 @@ class Text;
 class Toggle;
 
 // The player's options, class-wide so that every part reads them directly. Every change is
-// saved at once to "options.fun"; a missing or unreadable file gives the defaults, saved at once.
+// saved at once to "options.fun"; a missing or unreadable file gives the defaults in the system's
+// language (a first start), saved at once.
 // Before the first load every value is false or 0. The holder sits with the managers (so the
 // options are loaded before anything reads them) and works the widgets of the options panel.
 class OptionsManager : public ComponentOf<OptionsManager> {
@@ -34,6 +35,7 @@ public:
     static constexpr bool defaultCamShakeOn = true;
     static constexpr float defaultAudioVolumeValue = 0.75f;
     static constexpr float defaultViewRangeValue = 1;
+    // The language of a stored index that names none (a first start asks the system instead).
     static constexpr int32_t defaultLanguageIndex = 1;
     static constexpr int32_t languageCount = 3;
     // The view-range slider's range: a closer or a wider look than the authored framing.
@@ -55,10 +57,12 @@ public:
     // The panel the widgets sit on; the erase button closes it.
     Handle<OptionPanel> optionPanel;
 
-    // Reads "options.fun"; without a readable record resets to the defaults (and saves).
+    // Reads "options.fun"; without a readable record (a first start) takes the system's
+    // language (LanguageManager::LanguageIndexForLocales, logged) and resets the rest (and saves).
     static void LoadData();
     static void SaveData();
-    // Writes the defaults, then saves.
+    // Writes the defaults of every option but the language, then saves: erasing the progress or
+    // setting out on a new voyage keeps the language the player reads.
     static void ResetData();
     // The mixer's "effectVolume" in decibels for a volume (clamped to 0..1): 0.75 gives -5 dB.
     static float EffectDecibels(float volume);

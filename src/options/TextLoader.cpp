@@ -9,6 +9,8 @@
 void TextLoader::GetText()
 {
     std::string text = LanguageManager::GetTextOrEmpty(textKey);
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, argument);
     if (TextMesh* mesh = gameObject().GetComponentInChildren<TextMesh>(true))
         mesh->text = text;
     if (Text* label = gameObject().GetComponentInChildren<Text>(true))

@@ -11,6 +11,8 @@ class Scene;
 class TextLoader : public ComponentOf<TextLoader> {
 public:
     std::string textKey;
+    // Stands for "{0}" in the text (a number the label shows, such as a wave).
+    std::string argument;
 
     void GetText();
     // Every text loader of the scene, hidden labels included, so that a label shown later

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/timing/Sequence.h"
 #include "engine/timing/Tweens.h"
+#include "engine/ui/UiEvents.h"
 #include "space/SpaceRoot.h"
 
 void GameEndPanel::Awake()
@@ -51,6 +52,10 @@ Sequence GameEndPanel::FadeIn()
 void GameEndPanel::Update()
 {
     if (thisGameEndState != GameEndStateEnum::Settlement || !Input::GetMouseButtonDown(0))
+        return;
+    // A press on a layer over the panel (the options button, the options) is that layer's alone.
+    const GameObject* hit = UiEvents::Raycast(scene(), Input::mousePosition());
+    if (!hit || !hit->transform().IsChildOf(transform()))
         return;
     thisGameEndState = GameEndStateEnum::Buttons;
     if (settleMentPanel)

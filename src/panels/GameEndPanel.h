@@ -43,7 +43,7 @@ public:
     // buttons.
     void Awake() override;
     void Start() override;
-    // After the summary has appeared, the first press brings in the buttons.
+    // After the summary has appeared, the first press on the panel brings in the buttons.
     void Update() override;
 
     // Opens the confirmation for erasing all progress.

@@ -13,6 +13,12 @@ void GameOverPanel::Awake()
     HideFast();
 }
 
+void GameOverPanel::ShowQuestion(bool shown)
+{
+    if (GameObject* question = quitQuestion.get())
+        question->SetActive(shown);
+}
+
 void GameOverPanel::OnDestroy()
 {
     if (instance == this)
@@ -26,11 +32,13 @@ void GameOverPanel::Show()
 
 void GameOverPanel::Hide()
 {
+    ShowQuestion(false);
     Tweens::Scale(transform(), 0, scaleSeconds);
 }
 
 void GameOverPanel::HideFast()
 {
+    ShowQuestion(false);
     transform().localScale = Vector3::zero();
 }
 
@@ -47,5 +55,15 @@ void GameOverPanel::ResearchButtonClick()
 
 void GameOverPanel::QuitButtonClick()
 {
+    ShowQuestion(true);
+}
+
+void GameOverPanel::ConfirmQuitButtonClick()
+{
     Application::Quit();
+}
+
+void GameOverPanel::CancelQuitButtonClick()
+{
+    ShowQuestion(false);
 }

@@ -3,6 +3,7 @@
 #include "battle/MonsterManager.h"
 #include "battle/WaveDataSettlement.h"
 #include "core/GameManager.h"
+#include "options/TextLoader.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -43,8 +44,12 @@ Sequence SettleMentPanel::UpdateWaveDataSettleMentContainers()
     // A copy: the rows show the landing as it was when the panel opened.
     const std::vector<WaveDataSettlement> records =
         MonsterManager::instance ? MonsterManager::instance->waveDataSettlementList : std::vector<WaveDataSettlement>{};
-    if (Text* title = titleText.get())
-        title->text = "The " + std::to_string(records.size()) + "wave!!";
+    if (Text* title = titleText.get()) {
+        if (TextLoader* words = title->GetComponent<TextLoader>()) {
+            words->argument = std::to_string(records.size());
+            words->GetText();
+        }
+    }
     Show();
     co_await WaitForSeconds{0.25f};
     for (size_t i = 0; i + 1 < records.size(); ++i) {

@@ -26,7 +26,10 @@ public:
     // The row template, an inactive child of the panel, copied for each row.
     Handle<WaveDataSettleMentContainer> waveDataSettleMentContainerPrefab;
     std::vector<Handle<WaveDataSettleMentContainer>> containers;
+    // The title names the wave the landing reached in the language's words of titleKey (its
+    // text loader fills in the number), so a language change rewords it.
     Handle<Text> titleText;
+    static constexpr const char* titleKey = "settlement_title";
     // The window of the rows (the row template's parent): a long list shrinks, then scrolls.
     Handle<SettleMentRowsView> rowsView;
     // Runs when the player closes the panel after a defeat (the game-over panel opens).

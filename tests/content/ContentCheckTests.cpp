@@ -1,4 +1,5 @@
 #include "LandingFixture.h"
+#include "core/TimeManager.h"
 #include "economy/ContainerBase.h"
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
@@ -83,7 +84,9 @@ protected:
 
 TEST_F(ContentCheckTest, EveryTextKeyOfTheSceneTheTreeAndTheRelicsHasAllThreeLanguages)
 {
-    std::set<std::string> keys = {"speed", "locked", "unlocked", "max"};
+    // The keys read in code: the speed label, the node states, the wave bar's two captions.
+    std::set<std::string> keys = {"speed", "locked", "unlocked", "max", "oneShot_buy", "oneShot_owned",
+                                  TimeManager::pauseCaptionKey, TimeManager::waveCaptionKey};
     for (TextLoader* loader : runtime->scene().FindObjectsOfType<TextLoader>(true))
         keys.insert(loader->textKey);
     const std::vector<ContainerBase*> nodes = Nodes();

@@ -30,7 +30,8 @@
 #include <unistd.h>
 
 // Runs the real "Main" scene headless with saves in a fresh temporary folder and the
-// catalogue at a fresh install's levels. Frames are 1/60 s; Rig() drives them with the
+// catalogue at a fresh install's levels, on a system that prefers simplified Chinese (so no test
+// depends on the machine's locale). Frames are 1/60 s; Rig() drives them with the
 // player's inputs.
 class LandingFixture : public ::testing::Test {
 protected:
@@ -45,6 +46,7 @@ protected:
         std::filesystem::remove_all(saveDir);
         std::filesystem::create_directories(saveDir);
         Application::SetPersistentDataPath(saveDir.string());
+        Application::SetPreferredLocales(std::vector<std::string>{"zh_CN"});
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
         DataManager::gameModeIndex = 0;
@@ -72,6 +74,7 @@ protected:
         LanguageManager::currentLanguage = "chinese";
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
+        Application::SetPreferredLocales(std::nullopt);
         Application::SetPersistentDataPath("");
         SetLogQuiet(false);
     }

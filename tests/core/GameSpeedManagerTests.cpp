@@ -6,6 +6,10 @@
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
 #include "engine/core/Transform.h"
+#include "space/ChildShip.h"
+#include "space/ShipState.h"
+
+#include <functional>
 
 #include <string>
 
@@ -171,6 +175,50 @@ TEST_F(SpeedControlTest, TabChangesNothingWhileTheSpeedButtonsAreHidden)
     Key(KeyCode::Tab);
     EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal) << "Tab after the defeat";
     EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(SpeedControlTest, AClickOnTheLabelGoesToTheNextSpeedAndAPauseGoesOnAtNormalSpeed)
+{
+    Land();
+    const GameSpeedState cycle[] = {GameSpeedState::Double, GameSpeedState::FourTimes, GameSpeedState::Normal};
+    for (GameSpeedState expected : cycle) {
+        Click("SpeedLabel");
+        EXPECT_EQ(speed().thisGameSpeedState, expected) << Name(speed().thisGameSpeedState);
+        EXPECT_EQ(Time::timeScale(), GameSpeedManager::TimeScaleOf(expected));
+        EXPECT_EQ(label(), "速度" + Name(expected));
+    }
+    Click("SpeedDown");
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    Click("SpeedLabel");
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(speed().speedNote->activeSelf()) << "no note during a landing";
+}
+
+TEST_F(SpeedControlTest, OutsideALandingTabAndTheLabelShowANoteForAMomentAndChangeNothing)
+{
+    Load();
+    GameObject& note = *speed().speedNote;
+    EXPECT_FALSE(note.activeSelf());
+    const auto askAndWatch = [&](const char* how, const std::function<void()>& ask) {
+        SCOPED_TRACE(how);
+        ask();
+        EXPECT_TRUE(note.activeInHierarchy());
+        EXPECT_EQ(note.GetComponentInChildren<Text>()->text, LanguageManager::GetText("speed_onlyInLanding"));
+        EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+        EXPECT_EQ(Time::timeScale(), 1);
+        Rig().Frames(static_cast<int>(GameSpeedManager::noteSeconds * 60) - 10);
+        EXPECT_TRUE(note.activeSelf()) << "it stays long enough to read";
+        Rig().Frames(12);
+        EXPECT_FALSE(note.activeSelf()) << "and then goes";
+    };
+    askAndWatch("Tab at the mother ship", [&] { Key(KeyCode::Tab); });
+    askAndWatch("the label at the mother ship", [&] { Click("SpeedLabel"); });
+
+    SpaceRoot::instance->shipGoButton->Click();
+    Rig().Frames(30);
+    ASSERT_EQ(ChildShip::instance->thisShipState, ShipState::toPlant);
+    askAndWatch("Tab during the flight down", [&] { Key(KeyCode::Tab); });
 }
 
 TEST_F(SpeedControlTest, TheControlSetsTheTimeScaleOnlyWhenTheSpeedIsChanged)

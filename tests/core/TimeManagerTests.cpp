@@ -1,5 +1,8 @@
 #include "../content/LandingFixture.h"
 #include "core/TimeManager.h"
+#include "options/LanguageManager.h"
+#include "options/TextLoader.h"
+#include "engine/text/Text.h"
 
 namespace {
 
@@ -34,16 +37,29 @@ TEST_F(WavePanelTest, WaveNumberShowsTheIndexPlusOne)
     }
 }
 
-TEST_F(WavePanelTest, DirectorDrainsTheBarDuringThePauseAndFillsItDuringAWave)
+TEST_F(WavePanelTest, TheBarDrainsDuringThePauseAndAWaveShowsAnEmptyBarUnderItsOwnCaption)
 {
     Land();
     TimeManager& panel = *TimeManager::instance;
+    const auto bar = [&] { return panel.sliderValue->transform().localPosition.x; };
+    const auto caption = [&] { return panel.timerCaption->GetComponent<Text>()->text; };
     RunSeconds(4.5f);
-    EXPECT_NEAR(panel.sliderValue->transform().localPosition.x, -333 * 0.5f, 333 * 0.02f) << "half of the 9 s pause";
+    EXPECT_NEAR(bar(), -333 * 0.5f, 333 * 0.02f) << "half of the 9 s pause";
+    EXPECT_EQ(caption(), LanguageManager::GetText(TimeManager::pauseCaptionKey));
+
     ASSERT_TRUE(RunUntil([] { return MonsterManager::AnyMonsterExists(); }, 6));
-    runtime->Frame(frame);
-    EXPECT_FLOAT_EQ(panel.sliderValue->transform().localPosition.x, 0);
+    EXPECT_FLOAT_EQ(bar(), -333) << "the wait for the next wave is unknown while this one runs";
+    EXPECT_EQ(caption(), LanguageManager::GetText(TimeManager::waveCaptionKey));
     EXPECT_EQ(panel.waveIndexText->text, "1");
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(bar(), -333) << "never full while monsters are out";
+
+    MonsterManager::instance->DestroyAliveMonsters();
+    runtime->Frame(frame);
+    runtime->Frame(frame);
+    EXPECT_GT(bar(), -333 * 0.05f) << "the next pause starts full";
+    EXPECT_EQ(caption(), LanguageManager::GetText(TimeManager::pauseCaptionKey));
+    ASSERT_NE(caption(), LanguageManager::GetText(TimeManager::waveCaptionKey));
 }
 
 } // namespace

@@ -179,6 +179,32 @@ TEST_F(UpgradeTreeTest, AnUnlockedWeaponNodeIsSoldOutWithASecondLine)
     EXPECT_FALSE(Node("weaponLaser").soldOut);
 }
 
+TEST_F(UpgradeTreeTest, ANodeBoughtOnceReadsBuyUntilItIsOwned)
+{
+    DataManager::miningSpeedLevel = 1;
+    DataManager::miningMovingSpeedLevel = 1;
+    DataManager::motherShipDiamondCount = 1000;
+    LoadInSpace();
+    LanguageManager::currentLanguage = "english";
+    OpenTree();
+    const auto text = [](const char* key) { return *LanguageManager::GetText(key); };
+
+    Click(Root("motherShip"));
+    ContainerBase& sail = Node("baseSetSail");
+    ASSERT_TRUE(sail.showing);
+    EXPECT_EQ(Caption(sail), text("setSail") + "\n" + text("oneShot_buy"));
+
+    Click(Root("mining"));
+    ContainerBase& ignore = Node("miningIgnoreMonster");
+    ASSERT_TRUE(ignore.showing);
+    ASSERT_TRUE(ignore.unlocked);
+    EXPECT_EQ(Caption(ignore), text("ignoreMonster") + "\n" + text("oneShot_buy"));
+    Click(ignore);
+    ASSERT_TRUE(DataManager::miningIgnoreMonsterUnlocked);
+    EXPECT_EQ(Caption(ignore), text("ignoreMonster") + "\n" + text("oneShot_owned"));
+    EXPECT_EQ(Caption(ignore).find("--->"), std::string::npos);
+}
+
 struct ModeCase {
     int32_t gameModeIndex;
     const char* present;

@@ -1,5 +1,6 @@
 #include "../panels/PanelSceneFixture.h"
 #include "economy/UpdateManager.h"
+#include "options/LanguageManager.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "panels/EmptyDataPanel.h"
@@ -40,18 +41,25 @@ protected:
     }
 };
 
-TEST_F(OptionPanelTest, EscapeAndTheOptionsButtonOpenThePanelAndOnlyItsCloseButtonClosesIt)
+TEST_F(OptionPanelTest, EscapeOpensAndClosesThePanelTheOptionsButtonOpensItAndItsCloseButtonClosesIt)
 {
     Load();
     EXPECT_FALSE(Panel().isShown()) << "closed at the start";
     OpenOptions();
     Input::PressKey(KeyCode::Escape);
     Frame();
-    EXPECT_TRUE(Panel().isShown()) << "Escape never closes it";
-    Press(CentreOf(Named("OptionsCloseButton")));
-    EXPECT_FALSE(Panel().isShown());
+    EXPECT_FALSE(Panel().isShown()) << "Escape closes what it opened";
+    Frame();
+    EXPECT_FALSE(Panel().isShown()) << "a key held down acts once";
+    Input::ReleaseKey(KeyCode::Escape);
+    Frame();
     Press(CentreOf(Named("OptionsButton")));
     EXPECT_TRUE(Panel().isShown());
+    Key(KeyCode::Escape);
+    EXPECT_FALSE(Panel().isShown()) << "also when the button opened it";
+    Press(CentreOf(Named("OptionsButton")));
+    Press(CentreOf(Named("OptionsCloseButton")));
+    EXPECT_FALSE(Panel().isShown());
 }
 
 TEST_F(OptionPanelTest, TheWidgetsOnTheTreesSideStepAsideWhileTheUpgradeTreeIsOpen)
@@ -200,24 +208,26 @@ TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)
     EXPECT_FLOAT_EQ(AudioMixer::GetFloat("effectVolume"), OptionsManager::EffectDecibels(volume));
 }
 
-TEST_F(OptionPanelTest, EraseAsksFirstThenResetsTheOptionsToTheDefaultsIncludingTheLanguage)
+TEST_F(OptionPanelTest, EraseAsksFirstThenResetsTheOptionsToTheDefaultsButKeepsTheLanguage)
 {
     Load();
     OpenOptions();
-    Options().LanguageButtonClick(2);
+    Press(CentreOf(Named("LanguageButton2")));
     Press(CentreOf(Options().effectOnToggle->gameObject()));
     ASSERT_FALSE(OptionsManager::effectOn);
     Press(CentreOf(Named("OptionsEraseButton")));
     EXPECT_FALSE(Panel().isShown()) << "the options close under the confirmation";
     EmptyDataPanel* confirm = FindObjectOfType<EmptyDataPanel>();
     ASSERT_NE(confirm, nullptr);
-    EXPECT_EQ(OptionsManager::languageIndex, 2) << "nothing is erased before the confirmation";
+    EXPECT_FALSE(OptionsManager::effectOn) << "nothing is erased before the confirmation";
     Press(CentreOf(confirm->emptyDataButton->gameObject()));
     Frame();
-    EXPECT_EQ(OptionsManager::languageIndex, OptionsManager::defaultLanguageIndex);
     EXPECT_TRUE(OptionsManager::effectOn);
-    EXPECT_EQ(Saved().languageIndex, OptionsManager::defaultLanguageIndex);
     EXPECT_TRUE(Saved().effectOn);
+    EXPECT_EQ(OptionsManager::languageIndex, 2) << "the player still reads traditional Chinese";
+    EXPECT_EQ(Saved().languageIndex, 2);
+    EXPECT_EQ(Named("OptionsTitle").GetComponent<Text>()->text,
+              LanguageManager::GetText("options_title", "chineseTraditional"));
 }
 
 TEST_F(OptionPanelTest, TheQuitButtonQuits)

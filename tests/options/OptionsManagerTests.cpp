@@ -3,6 +3,7 @@
 #include "../persistence/SaveFolderFixture.h"
 #include "persistence/SaveSystem.h"
 #include "engine/save/NrbfReader.h"
+#include "engine/app/Application.h"
 #include "engine/core/Runtime.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,13 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
 using OptionsTest = SaveFolderTest;
 
-void ExpectDefaults()
+void ExpectDefaults(int32_t language = 1)
 {
     EXPECT_TRUE(OptionsManager::bgmOn);
     EXPECT_FALSE(OptionsManager::damageValueTextOn);
@@ -24,7 +26,7 @@ void ExpectDefaults()
     EXPECT_TRUE(OptionsManager::camShakeOn);
     EXPECT_FLOAT_EQ(OptionsManager::audioVolumeValue, 0.75f);
     EXPECT_FLOAT_EQ(OptionsManager::viewRangeValue, 1);
-    EXPECT_EQ(OptionsManager::languageIndex, 1);
+    EXPECT_EQ(OptionsManager::languageIndex, language);
 }
 
 TEST_F(OptionsTest, AFirstStartWritesTheDefaults)
@@ -141,17 +143,49 @@ TEST_F(OptionsTest, StoredValuesTheGameNeverWritesFallBackToTheirDefaults)
     }
 }
 
-TEST_F(OptionsTest, ResetDataRestoresTheDefaultsIncludingTheLanguage)
+TEST_F(OptionsTest, ResetDataRestoresTheDefaultsButKeepsTheLanguage)
 {
-    OptionsManager::languageIndex = 0;
+    OptionsManager::languageIndex = 2;
     OptionsManager::bgmOn = false;
     OptionsManager::audioVolumeValue = 0.1f;
     OptionsManager::SaveData();
     OptionsManager::ResetData();
-    ExpectDefaults();
+    ExpectDefaults(2);
     FreshProcessValues();
     OptionsManager::LoadData();
-    ExpectDefaults();
+    ExpectDefaults(2);
+}
+
+TEST_F(OptionsTest, AFirstStartTakesTheSystemsLanguageAndLogsItButAFileIsNeverOverridden)
+{
+    struct Case {
+        std::vector<std::string> locales;
+        int32_t language;
+    };
+    const Case cases[] = {{{"en_US"}, 0}, {{"zh_TW"}, 2}, {{"zh_CN"}, 1}, {{}, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::filesystem::remove(File("options.fun"));
+        FreshProcessValues();
+        Application::SetPreferredLocales(c.locales);
+        testing::internal::CaptureStderr();
+        OptionsManager::LoadData();
+        const std::string log = testing::internal::GetCapturedStderr();
+        ExpectDefaults(c.language);
+        EXPECT_EQ(SaveSystem::LoadOptionsData()->languageIndex, c.language);
+        EXPECT_NE(log.find("no saved options: the system prefers " + (c.locales.empty() ? "no language" : c.locales[0])),
+                  std::string::npos)
+            << log;
+
+        for (const std::vector<std::string>& later : {std::vector<std::string>{"en_US"}, {"zh_HK"}}) {
+            FreshProcessValues();
+            Application::SetPreferredLocales(later);
+            testing::internal::CaptureStderr();
+            OptionsManager::LoadData();
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "a later start asks nothing";
+            EXPECT_EQ(OptionsManager::languageIndex, c.language);
+        }
+    }
 }
 
 TEST_F(OptionsTest, TheHolderLoadsWhenItIsCreated)

@@ -61,6 +61,23 @@ std::vector<TextLoader*> Loaders(const Scene& scene)
     return scene.FindObjectsOfType<TextLoader>(true);
 }
 
+// What a loader's label shows: its interface text, or its world text (a caption in space).
+std::string Shown(const TextLoader& loader)
+{
+    if (const Text* label = loader.GetComponent<Text>())
+        return label->text;
+    const TextMesh* mesh = loader.GetComponent<TextMesh>();
+    return mesh ? mesh->text : "(no text)";
+}
+
+// What a loader should show in a language: the table's text with its argument for "{0}".
+std::string Expected(const TextLoader& loader, const std::string& language)
+{
+    const std::string text = LanguageManager::GetText(loader.textKey, language).value_or("(no text)");
+    const size_t at = text.find("{0}");
+    return at == std::string::npos ? text : text.substr(0, at) + loader.argument + text.substr(at + 3);
+}
+
 TEST_F(TextLoaderSceneTest, ALanguageChangeRelabelsEveryKeyedLabelInTheSameFrame)
 {
     Land();
@@ -70,15 +87,14 @@ TEST_F(TextLoaderSceneTest, ALanguageChangeRelabelsEveryKeyedLabelInTheSameFrame
     const std::vector<TextLoader*> loaders = Loaders(runtime->scene());
     ASSERT_FALSE(loaders.empty());
     for (TextLoader* loader : loaders)
-        EXPECT_EQ(loader->GetComponent<Text>()->text, LanguageManager::GetText(loader->textKey, "chinese"))
-            << loader->textKey;
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "chinese")) << loader->textKey;
 
     options->LanguageButtonClick(0);
     for (TextLoader* loader : loaders) {
         const std::optional<std::string> english = LanguageManager::GetText(loader->textKey, "english");
         ASSERT_TRUE(english) << loader->textKey;
         EXPECT_NE(english, LanguageManager::GetText(loader->textKey, "chinese")) << loader->textKey;
-        EXPECT_EQ(loader->GetComponent<Text>()->text, *english) << loader->textKey;
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "english")) << loader->textKey;
     }
     EXPECT_EQ(OptionsManager::languageIndex, 0);
     EXPECT_EQ(SaveSystem::LoadOptionsData()->languageIndex, 0) << "the choice is stored at once";
@@ -115,14 +131,14 @@ TEST_F(TextLoaderSceneTest, ALanguageButtonWithoutALanguageChangesNothing)
 {
     Land();
     OptionsManager* options = runtime->scene().FindObjectOfType<OptionsManager>();
-    const std::string before = Loaders(runtime->scene()).front()->GetComponent<Text>()->text;
+    const std::string before = Shown(*Loaders(runtime->scene()).front());
     for (int index : {3, -1}) {
         testing::internal::CaptureStderr();
         options->LanguageButtonClick(index);
         EXPECT_NE(testing::internal::GetCapturedStderr(), "") << index;
         EXPECT_EQ(OptionsManager::languageIndex, 1);
         EXPECT_EQ(LanguageManager::currentLanguage, "chinese");
-        EXPECT_EQ(Loaders(runtime->scene()).front()->GetComponent<Text>()->text, before);
+        EXPECT_EQ(Shown(*Loaders(runtime->scene()).front()), before);
     }
 }
 
@@ -138,7 +154,7 @@ TEST_F(TextLoaderSceneTest, AStoredLanguageThatDoesNotExistGivesTheDefaultLangua
     EXPECT_EQ(OptionsManager::languageIndex, OptionsManager::defaultLanguageIndex);
     EXPECT_EQ(LanguageManager::currentLanguage, "chinese");
     for (TextLoader* loader : Loaders(runtime->scene()))
-        EXPECT_EQ(loader->GetComponent<Text>()->text, LanguageManager::GetText(loader->textKey, "chinese"));
+        EXPECT_EQ(Shown(*loader), Expected(*loader, "chinese")) << loader->textKey;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "panels/EmptyDataPanel.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameModeChoosePanel.h"
+#include "panels/MainCanvas.h"
 #include "engine/timing/Tweens.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,56 @@ TEST_F(DialogueUnderPanelsTest, PressesOnAPanelAboveTheDialogueLeaveItAndPresses
         Destroy(runtime->scene().FindObjectOfType<GameModeChoosePanel>()->gameObject());
         Frame();
     }
+}
+
+TEST_F(DialogueUnderPanelsTest, TheOptionsButtonOpensTheOptionsOverTheDialogueAndEveryPanelWithoutReadingALine)
+{
+    // A panel that can stand over the opening dialogue, and how it goes away again.
+    struct Over {
+        const char* name;
+        std::function<GameObject*()> open;
+    };
+    const Over panels[] = {
+        {"nothing but the dialogue", [] { return nullptr; }},
+        {"the mode choice", [] { return Dialogues().SpawnOnCanvas(GameModeChoosePanel::templatePath); }},
+        {"the relic choice", [] { return MainCanvas::SpawnRelicBooty(); }},
+        {"the game end", [] { return Dialogues().SpawnOnCanvas(GameEndPanel::templatePath); }},
+        {"the settlement",
+         [] {
+             SettleMentPanel::instance->ShowSettleMent();
+             return nullptr;
+         }},
+    };
+    const Vector2 gear = CentreOf(Named("OptionsButton"));
+    for (const Over& over : panels) {
+        SCOPED_TRACE(over.name);
+        GameObject* panel = over.open();
+        Frames(1.5f);
+        Press(gear);
+        EXPECT_TRUE(OptionPanel::instance->isShown()) << "one click on the gear opens the options";
+        EXPECT_EQ(Dialogues().thisDialogueState, DialogueState::talking);
+        EXPECT_EQ(Dialogues().dialogueIndex, 1) << "the click read no line";
+        CloseOptions();
+        EXPECT_FALSE(OptionPanel::instance->isShown());
+        EXPECT_EQ(Dialogues().dialogueIndex, 1);
+        if (panel)
+            Destroy(panel);
+        SettleMentPanel::instance->CloseButton();
+        Frame();
+    }
+}
+
+TEST_F(DialogueUnderPanelsTest, PressesOnTheOptionsOverTheGameEndLeaveItsSummaryStanding)
+{
+    GameEndPanel& end = *Dialogues().SpawnOnCanvas(GameEndPanel::templatePath)->GetComponent<GameEndPanel>();
+    ASSERT_TRUE(Rig().FramesUntil([&] { return end.thisGameEndState == GameEndStateEnum::Settlement; }, 600));
+    Press(CentreOf(Named("OptionsButton")));
+    ASSERT_TRUE(OptionPanel::instance->isShown());
+    ChooseLanguage(0);
+    CloseOptions();
+    EXPECT_EQ(end.thisGameEndState, GameEndStateEnum::Settlement) << "the presses were the options'";
+    Press(ScreenMiddle());
+    EXPECT_EQ(end.thisGameEndState, GameEndStateEnum::Buttons) << "a press on the panel goes on";
 }
 
 TEST_F(DialogueUnderPanelsTest, ALanguageChosenInTheOptionsRewordsTheLineOnScreenAtOnce)

@@ -4,6 +4,7 @@
 #include "battle/Base.h"
 #include "battle/MonsterManager.h"
 #include "core/GameManager.h"
+#include "options/LanguageManager.h"
 #include "panels/GameEndPanel.h"
 #include "panels/GameModeChoosePanel.h"
 #include "panels/GameOverPanel.h"
@@ -79,6 +80,19 @@ TEST_F(MainCanvasSceneTest, TheWavePanelAndTheDamageBarsAreShownOnlyDuringALandi
     EXPECT_FLOAT_EQ(WeaponDamageSlider::gunWeaponDamageSlider->damageTotal, 12.5f) << "the settlement still reads it";
 }
 
+TEST_F(MainCanvasSceneTest, TheDamageStatisticsSayWhatTheyCountOverTheirFirstRow)
+{
+    Land();
+    GameObject& caption = Named("DamageCaption");
+    ASSERT_TRUE(caption.activeInHierarchy());
+    EXPECT_EQ(caption.GetComponent<Text>()->text, LanguageManager::GetText("hud_damageCaption"));
+    const ScreenRect words = RectOf(caption), gun = RectOf(Named("GunDamage"));
+    EXPECT_GE(words.min.y, gun.max.y - 0.5f) << "over the gun's row";
+    EXPECT_LT(words.min.x, gun.min.x + (gun.max.x - gun.min.x) / 2) << "where the row begins";
+    MainCanvas::instance->GameRoundEnd();
+    EXPECT_FALSE(caption.activeInHierarchy()) << "it goes with the rows";
+}
+
 TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBackHome)
 {
     Land();
@@ -103,6 +117,37 @@ TEST_F(MainCanvasSceneTest, DefeatLeadsThroughTheSettlementAndTheGameOverPanelBa
     EXPECT_EQ(Dialogues().currentDialogusTheme, "null") << "the lose dialogue waits a second";
     Frames(1);
     EXPECT_EQ(Dialogues().currentDialogusTheme, "lose");
+}
+
+TEST_F(MainCanvasSceneTest, QuittingFromTheGameOverPanelAsksFirst)
+{
+    Land();
+    Defeat();
+    SettleMentPanel::instance->CloseButton();
+    Frames(0.2f);
+    GameObject& question = *GameOverPanel::instance->quitQuestion;
+    EXPECT_FALSE(question.activeInHierarchy());
+    const Vector2 research = CentreOf(Named("ResearchButton"));
+    Application::ClearQuit();
+
+    Press(CentreOf(Named("QuitButton")));
+    EXPECT_FALSE(Application::IsQuitRequested()) << "one press never ends the game";
+    ASSERT_TRUE(question.activeInHierarchy());
+    EXPECT_EQ(Named("QuitQuestion").GetComponentInChildren<Text>()->text, LanguageManager::GetText("gameOver_quitQuestion"));
+    Press(research);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::gameOver) << "the question covers the panel";
+
+    Press(CentreOf(Named("QuitCancelButton")));
+    EXPECT_FALSE(question.activeInHierarchy());
+    EXPECT_FALSE(Application::IsQuitRequested());
+    Press(CentreOf(Named("QuitButton")));
+    Press(CentreOf(Named("QuitConfirmButton")));
+    EXPECT_TRUE(Application::IsQuitRequested());
+    Application::ClearQuit();
+
+    Press(CentreOf(Named("QuitCancelButton")));
+    Press(research);
+    EXPECT_EQ(GameManager::instance->thisGameState, GameState::inSpace) << "after a cancel the way home is open";
 }
 
 TEST_F(MainCanvasSceneTest, TheResearchOverPanelWaitsHiddenAndItsRestartLoadsTheSceneAgain)
@@ -137,7 +182,8 @@ TEST_P(HudLayoutTest, TheBattleHudStaysOnScreenWithoutOverlaps)
     Land();
     LunchButton::instance->ShowButton();
     Frame();
-    const std::vector<std::string> names = {"Wallet", "WavePanel", "LunchButton"};
+    const std::vector<std::string> names = {"Wallet", "WavePanel", "LunchButton", "OptionsButton", "DamageCaption",
+                                            "GunDamage"};
     std::vector<ScreenRect> rects;
     for (const std::string& name : names) {
         rects.push_back(RectOf(Named(name)));
@@ -157,6 +203,10 @@ TEST_P(HudLayoutTest, TheGameOverPanelFitsTheScreen)
     for (const char* name : {"ResearchButton", "QuitButton"})
         EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
     EXPECT_FALSE(RectOf(Named("ResearchButton")).Overlaps(RectOf(Named("QuitButton"))));
+    Press(CentreOf(Named("QuitButton")));
+    for (const char* name : {"QuitConfirmButton", "QuitCancelButton"})
+        EXPECT_TRUE(RectOf(Named(name)).OnScreen()) << name;
+    EXPECT_FALSE(RectOf(Named("QuitConfirmButton")).Overlaps(RectOf(Named("QuitCancelButton"))));
 }
 
 TEST_P(HudLayoutTest, TheModeChoiceAndTheGameEndFitTheScreen)

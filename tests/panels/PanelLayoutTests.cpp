@@ -34,12 +34,18 @@ struct Box {
     }
 };
 
-// The screen box of an element and everything drawn under it.
-Box BoundsOf(const GameObject& element)
+// The screen box of an element alone.
+Box OwnBox(const GameObject& element)
 {
     const UiPlacement at = UiLayout::Place(*element.GetComponent<RectTransform>());
     const Vector2 a = at.ToScreen(at.localMin), b = at.ToScreen(at.localMax);
-    Box box{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
+// The screen box of an element and everything drawn under it.
+Box BoundsOf(const GameObject& element)
+{
+    Box box = OwnBox(element);
     for (const Transform* child : element.transform().Children()) {
         if (!child->gameObject().GetComponent<RectTransform>())
             continue;
@@ -101,6 +107,12 @@ TEST_P(PanelLayoutTest, TheBubblesStayOnScreenAndClearOfTheHudAndItsButtons)
             EXPECT_FALSE(bubble.Overlaps(box)) << name;
     }
     EXPECT_FALSE(commander.Overlaps(assistant));
+    // The options button stays clear of each bubble and of its portrait with the name plate.
+    const Box gear = BoundsOf(Named("OptionsButton"));
+    for (GameObject* bubble : {&Commander(), &Assistant()}) {
+        EXPECT_FALSE(OwnBox(*bubble).Overlaps(gear)) << bubble->name;
+        EXPECT_FALSE(BoundsOf(bubble->transform().Find("Portrait")->gameObject()).Overlaps(gear)) << bubble->name;
+    }
 }
 
 TEST_P(PanelLayoutTest, TheSettlementPanelFitsTheScreen)

@@ -4,6 +4,8 @@
 #include "battle/MonsterManager.h"
 #include "battle/WaveDataSettlement.h"
 #include "core/GameManager.h"
+#include "options/LanguageManager.h"
+#include "options/OptionsManager.h"
 #include "panels/SettleMentPanel.h"
 #include "panels/SettleMentRowsView.h"
 #include "panels/WaveDataSettleMentContainer.h"
@@ -66,6 +68,13 @@ protected:
         MonsterManager::instance->waveDataSettlementList = std::move(records);
         Panel().ShowSettleMent();
     }
+    // The title of a landing that reached wave n, in a language.
+    static std::string Title(const std::string& language, size_t n)
+    {
+        const std::string words = LanguageManager::GetText(SettleMentPanel::titleKey, language).value_or("{0}");
+        const size_t at = words.find("{0}");
+        return at == std::string::npos ? words : words.substr(0, at) + std::to_string(n) + words.substr(at + 3);
+    }
     // The time the filling takes with n records.
     static float FillSeconds(size_t n) { return 1.25f + 0.25f * static_cast<float>(n) + 0.2f; }
 };
@@ -80,7 +89,7 @@ TEST_F(SettleMentPanelTest, ADefeatInTheThirdWaveListsTheTwoClearedWaves)
     Frames(0.9f);
     EXPECT_LT(Panel().transform().localScale.x, 0.01f) << "the panel opens after 1 s";
     Frames(FillSeconds(3));
-    EXPECT_EQ(Panel().titleText->text, "The 3wave!!");
+    EXPECT_EQ(Panel().titleText->text, Title("chinese", 3));
     EXPECT_GT(Panel().transform().localScale.x, 0.99f);
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u);
@@ -106,7 +115,7 @@ TEST_F(SettleMentPanelTest, RowsShowTheirRecordsIconsInGroupOrder)
     LandAndHold(GameState::playing);
     Settle({Record({{"slime", 3}, {"wasp", 2}}, 7, 3, 1), Record({}, 0, 12, 4), Record({{"brute", 1}}, 0, 0, 0)});
     Frames(FillSeconds(3));
-    EXPECT_EQ(Panel().titleText->text, "The 3wave!!");
+    EXPECT_EQ(Panel().titleText->text, Title("chinese", 3));
     const auto rows = Rows();
     ASSERT_EQ(rows.size(), 2u) << "the last record is the unfinished wave";
 
@@ -125,12 +134,34 @@ TEST_F(SettleMentPanelTest, RowsShowTheirRecordsIconsInGroupOrder)
     EXPECT_EQ(rows[1]->diamondFromMineCountText->text, "4");
 }
 
+TEST_F(SettleMentPanelTest, TheTitleSpeaksTheChosenLanguageAndFollowsAChange)
+{
+    LandAndHold(GameState::playing);
+    OptionsManager& options = *FindObjectOfType<OptionsManager>(true);
+    const std::pair<int, const char*> languages[] = {{0, "english"}, {2, "chineseTraditional"}, {1, "chinese"}};
+    for (const auto& [index, language] : languages) {
+        SCOPED_TRACE(language);
+        options.LanguageButtonClick(index);
+        Settle({Record({}, 0, 5, 0), Record({}, 0, 5, 0), Record({}, 0, 0, 0), Record({}, 0, 0, 0)});
+        Frames(FillSeconds(4));
+        EXPECT_EQ(Panel().titleText->text, Title(language, 4));
+        EXPECT_NE(Panel().titleText->text.find('4'), std::string::npos);
+        Panel().CloseButton();
+    }
+    ASSERT_NE(Title("english", 4), Title("chinese", 4));
+    Settle({Record({}, 0, 5, 0), Record({}, 0, 5, 0)});
+    Frames(FillSeconds(2));
+    options.LanguageButtonClick(0);
+    EXPECT_EQ(Panel().titleText->text, Title("english", 2)) << "an open panel is reworded at once";
+    options.LanguageButtonClick(1);
+}
+
 TEST_F(SettleMentPanelTest, OneRecordOpensWithTheTitleAndNoRow)
 {
     LandAndHold(GameState::playing);
     Settle({Record({}, 0, 5, 0)});
     Frames(FillSeconds(1));
-    EXPECT_EQ(Panel().titleText->text, "The 1wave!!");
+    EXPECT_EQ(Panel().titleText->text, Title("chinese", 1));
     EXPECT_GT(Panel().transform().localScale.x, 0.99f);
     EXPECT_TRUE(Rows().empty());
 }

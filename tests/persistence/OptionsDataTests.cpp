@@ -27,9 +27,16 @@ const Option options[] = {
     {"languageIndex", [] { OptionsManager::languageIndex = 2; }},
 };
 
-NrbfRecord DefaultsRecord()
+// Every option at its default (a reset keeps the language, so it is set back by hand).
+void ResetAll()
 {
     OptionsManager::ResetData();
+    OptionsManager::languageIndex = OptionsManager::defaultLanguageIndex;
+}
+
+NrbfRecord DefaultsRecord()
+{
+    ResetAll();
     return OptionsData().ToRecord();
 }
 
@@ -39,7 +46,7 @@ TEST_F(OptionsDataTest, EachOptionIsSavedInItsOwnMemberAndReadsBackAlone)
     ASSERT_EQ(defaults.members.size(), std::size(options));
     for (size_t i = 0; i < std::size(options); ++i) {
         SCOPED_TRACE(options[i].member);
-        OptionsManager::ResetData();
+        ResetAll();
         options[i].setOther();
         const NrbfRecord saved = OptionsData().ToRecord();
         ASSERT_EQ(saved.members.size(), defaults.members.size());

@@ -39,6 +39,14 @@ struct Owner {
     int fresh;
 };
 
+int ErrorLines(const std::string& log)
+{
+    int count = 0;
+    for (size_t at = log.find("error: "); at != std::string::npos; at = log.find("error: ", at + 1))
+        ++count;
+    return count;
+}
+
 const Owner owners[] = {
     {"player.fun", [](int v) { DataManager::gunDamageLevel = v; }, [] { return DataManager::gunDamageLevel; },
      DataManager::SaveData, DataManager::LoadData, 0},
@@ -284,7 +292,8 @@ TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
             EXPECT_EQ(Listing(), before) << "nothing moved aside, nothing written";
             const std::string& lines = run.log;
             EXPECT_NE(lines.find("cannot read " + File(name).string()), std::string::npos) << lines;
-            EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), withBackup ? 2 : 1) << lines;
+            // Error lines only: options without a record also say which language they took.
+            EXPECT_EQ(ErrorLines(lines), withBackup ? 2 : 1) << lines;
         }
     }
 }

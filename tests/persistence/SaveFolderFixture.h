@@ -21,7 +21,8 @@
 #include <stdlib.h>
 
 // A fresh per-user data folder for each test, and every class-wide value the saves touch put
-// back to what a fresh process starts with, so tests never see each other's progress.
+// back to what a fresh process starts with, so tests never see each other's progress. The system
+// prefers simplified Chinese, so no test depends on the machine's locale.
 class SaveFolderTest : public testing::Test {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -33,12 +34,14 @@ protected:
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         folder = pattern;
         Application::SetPersistentDataPath(folder.string());
+        Application::SetPreferredLocales(std::vector<std::string>{"zh_CN"});
         FreshProcessValues();
     }
 
     void TearDown() override
     {
         FreshProcessValues();
+        Application::SetPreferredLocales(std::nullopt);
         Application::SetPersistentDataPath("");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

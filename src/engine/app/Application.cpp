@@ -208,3 +208,15 @@ void Application::CatchQuitSignals()
     std::signal(SIGTERM, OnQuitSignal);
     std::signal(SIGINT, OnQuitSignal);
 }
+
+std::vector<std::string> Application::PreferredLocales()
+{
+    if (localesOverride)
+        return *localesOverride;
+    std::vector<std::string> locales;
+    SDL_Locale* list = SDL_GetPreferredLocales();
+    for (const SDL_Locale* at = list; at && at->language; ++at)
+        locales.push_back(std::string(at->language) + (at->country ? std::string("_") + at->country : std::string()));
+    SDL_free(list);
+    return locales;
+}

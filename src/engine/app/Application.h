@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,16 @@ public:
     // ends it as before, should the quit hang.
     static void CatchQuitSignals();
 
+    // The languages the system prefers, best first, each "language" or "language_COUNTRY"
+    // ("en_US", "zh_TW", "fr"; a script may follow the language: "zh_Hant_TW"). SDL's answer
+    // (on Linux from LANG and LANGUAGE); empty when the system names none.
+    static std::vector<std::string> PreferredLocales();
+    // Stands in for the system's answer; nothing (the default) asks the system again.
+    static void SetPreferredLocales(std::optional<std::vector<std::string>> locales)
+    {
+        localesOverride = std::move(locales);
+    }
+
 private:
     static inline bool android = false;
     static inline bool developer = false;
@@ -58,6 +69,7 @@ private:
     static inline std::vector<std::pair<int, std::function<void()>>> quitHooks;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;
+    static inline std::optional<std::vector<std::string>> localesOverride;
     // The folder last checked for saving and the outcome ("" when it could not be used).
     static inline bool persistentChecked = false;
     static inline std::string persistentWanted;

@@ -28,6 +28,8 @@ protected:
         fs::create_directories(scratch);
         Save("MOTHERLODE_DATA_DIR", savedData);
         Save("MOTHERLODE_ASSETS", savedAssets);
+        Save("LANG", savedLang);
+        Save("LANGUAGE", savedLanguage);
         unsetenv("MOTHERLODE_DATA_DIR");
         unsetenv("MOTHERLODE_ASSETS");
         Application::SetPersistentDataPath("");
@@ -39,6 +41,9 @@ protected:
         Application::SetDataPath("");
         Restore("MOTHERLODE_DATA_DIR", savedData);
         Restore("MOTHERLODE_ASSETS", savedAssets);
+        Restore("LANG", savedLang);
+        Restore("LANGUAGE", savedLanguage);
+        Application::SetPreferredLocales(std::nullopt);
         fs::remove_all(scratch);
     }
     static void Save(const char* name, std::pair<bool, std::string>& slot)
@@ -54,7 +59,7 @@ protected:
             unsetenv(name);
     }
     fs::path scratch;
-    std::pair<bool, std::string> savedData, savedAssets;
+    std::pair<bool, std::string> savedData, savedAssets, savedLang, savedLanguage;
 };
 
 TEST_F(ApplicationTest, PersistentPathComesFromTheFlagThenTheEnvironmentAndIsCreated)
@@ -205,4 +210,33 @@ TEST(ApplicationQuitTest, AQuitSignalBecomesAQuitOnTheFrameLoopsSideAndASecondOn
     SetLogQuiet(false);
 }
 
+}
+
+TEST_F(ApplicationTest, PreferredLocalesAreTheSystemsBestFirstUnlessChosen)
+{
+    struct Case {
+        const char* lang;
+        const char* language; // nullptr: unset
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", nullptr, {"en_US"}},
+        {"zh_TW.UTF-8", nullptr, {"zh_TW"}},
+        {"zh_CN.UTF-8", "en_GB:fr", {"zh_CN", "en_GB", "fr"}},
+        {"de_DE@euro", nullptr, {"de_DE"}},
+        {"", nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        setenv("LANG", c.lang, 1);
+        if (c.language)
+            setenv("LANGUAGE", c.language, 1);
+        else
+            unsetenv("LANGUAGE");
+        EXPECT_EQ(Application::PreferredLocales(), c.expected);
+    }
+    Application::SetPreferredLocales(std::vector<std::string>{"fr_FR", "zh_HK"});
+    EXPECT_EQ(Application::PreferredLocales(), (std::vector<std::string>{"fr_FR", "zh_HK"})) << "the stand-in wins";
+    Application::SetPreferredLocales(std::nullopt);
+    EXPECT_EQ(Application::PreferredLocales(), std::vector<std::string>{}) << "the system is asked again";
 }
