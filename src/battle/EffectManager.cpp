@@ -89,6 +89,9 @@ GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 po
             LogError("effect \"" + effectName + "\" has no template; it is not shown");
         return nullptr;
     }
+    LiveCap* cap = liveCopies.empty() ? nullptr : &liveCopies[static_cast<size_t>(placement - placements)];
+    if (cap && !cap->HasRoom())
+        return nullptr;
     const Quaternion rotation = placement->lyingFlat ? Quaternion::Euler(-90, 0, 0) : qua;
     GameObject& effect = Instantiate(*prefab, pos + Vector3(0, placement->lift, 0), rotation);
     if (placement->scaled != Scaled::asTemplate) {
@@ -102,7 +105,7 @@ GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 po
     for (AudioSource* sound : sounds)
         sound->volume = OptionsManager::audioVolumeValue;
     Destroy(effect, placement->lifetime);
-    if (!liveCopies.empty())
-        liveCopies[static_cast<size_t>(placement - placements)].Admit(effect);
+    if (cap)
+        cap->Admit(effect);
     return &effect;
 }

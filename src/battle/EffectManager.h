@@ -39,8 +39,8 @@ public:
     void OnDestroy() override;
 
     // The effect `effectName` at `pos` turned by `qua` (some effects use a fixed turn or lift).
-    // Returns the copy, or null when effects are off, the name is unknown or its template is
-    // missing (logged once per name).
+    // Returns the copy, or null when effects are off, the name is unknown, its template is
+    // missing (logged once per name) or this frame's copies of it already fill its cap.
     // At most this many copies of one effect are alive; a new one retires the oldest.
     static constexpr size_t liveCopiesPerName = 96;
     GameObject* SpawnEffect(const std::string& effectName, Vector3 pos, Quaternion qua);

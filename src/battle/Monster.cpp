@@ -252,6 +252,9 @@ void Monster::Hitted(float damage)
 
 void Monster::SpawnDamageNumber(float damage) const
 {
+    // This frame's numbers already fill the cap: one more would retire one of them unseen.
+    if (!DamageValueText::live.HasRoom())
+        return;
     const GameObject* prefab = Resources::LoadTemplate(DamageValueText::prefabPath);
     if (!prefab)
         return;
