@@ -76,11 +76,20 @@ void LifeSlider::UpdataValue(float _lifePercent)
         green->transform().localPosition.x = x;
     if (SpriteRenderer* slow = lifeSlow.get()) {
         // The newest slide starts where the part stands and overrides any older one anyway.
-        slowSlide.Kill();
-        slowSlide = Tweens::LocalMoveX(slow->transform(), x, 1);
+        slideFrom = slow->transform().localPosition.x;
+        slideTo = x;
+        if (!slowSlide.Restart())
+            slowSlide = Tweens::Value(*this, 0, 1, 1, [this](float e) { SlideTo(e); });
     }
     if (_lifePercent <= 0)
         Destroy(gameObject(), 0.3f);
+}
+
+void LifeSlider::SlideTo(float eased)
+{
+    // Lands exactly on the end, as a move tween does.
+    if (SpriteRenderer* slow = lifeSlow.get())
+        slow->transform().localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
 }
 
 void LifeSlider::SetScale(float scale)

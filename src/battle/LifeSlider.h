@@ -39,12 +39,18 @@ public:
     void LateUpdate() override;
 
 private:
+    // The trailing part at `eased` of its way from slideFrom to slideTo.
+    void SlideTo(float eased);
+
     float greenWidth = 1;
     float slowWidth = 1;
     // The sliding parts' transforms, taken once: every bar trims both parts every frame.
     Handle<Transform> greenTransform;
     Handle<Transform> slowTransform;
     bool hasOwner = false;
-    // The trailing part's slide: a new hit replaces it, so one bar never runs more than one.
+    // The trailing part's slide from slideFrom to slideTo: a new hit sets new ends and runs the
+    // same tween again from its start, so a bar hit every frame never makes a tween per hit.
     TweenRef slowSlide;
+    float slideFrom = 0;
+    float slideTo = 0;
 };
