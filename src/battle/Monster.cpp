@@ -195,6 +195,7 @@ void Monster::MoveToBase()
 {
     MonsterScaling();
     transform().Translate(dirToBase() * (Time::deltaTime() * 0.5f * speed * characterSpeed));
+    MonsterManager::MonsterMoved();
 }
 
 void Monster::MonsterScaling()
