@@ -5,7 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/timing/Tweens.h"
+#include "engine/core/Time.h"
+#include "engine/timing/Tween.h"
 
 namespace {
 
@@ -76,20 +77,13 @@ void LifeSlider::UpdataValue(float _lifePercent)
         green->transform().localPosition.x = x;
     if (SpriteRenderer* slow = lifeSlow.get()) {
         // The newest slide starts where the part stands and overrides any older one anyway.
+        sliding = true;
         slideFrom = slow->transform().localPosition.x;
         slideTo = x;
-        if (!slowSlide.Restart())
-            slowSlide = Tweens::Value(*this, 0, 1, 1, [this](float e) { SlideTo(e); });
+        slideElapsed = 0;
     }
     if (_lifePercent <= 0)
         Destroy(gameObject(), 0.3f);
-}
-
-void LifeSlider::SlideTo(float eased)
-{
-    // Lands exactly on the end, as a move tween does.
-    if (SpriteRenderer* slow = lifeSlow.get())
-        slow->transform().localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
 }
 
 void LifeSlider::SetScale(float scale)
@@ -117,6 +111,23 @@ void LifeSlider::LateUpdate()
         Destroy(gameObject());
         return;
     }
+    if (sliding)
+        StepSlide();
     TrimToFrame(greenTransform.get(), greenWidth);
     TrimToFrame(slowTransform.get(), slowWidth);
+}
+
+void LifeSlider::StepSlide()
+{
+    SpriteRenderer* slow = lifeSlow.get();
+    if (!slow) {
+        sliding = false;
+        return;
+    }
+    const float dt = Time::deltaTime();
+    slideElapsed += dt > 0 ? dt : 0;
+    // A hair short of the second counts as its end, as frame times rarely add up to it exactly.
+    sliding = slideElapsed + 1e-5 < slideSeconds;
+    const float eased = sliding ? EaseValue(Ease::OutQuad, static_cast<float>(slideElapsed / slideSeconds)) : 1.0f;
+    slow->transform().localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
 }

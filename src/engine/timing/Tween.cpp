@@ -152,15 +152,6 @@ void Tween::Kill(bool complete)
     active = false;
 }
 
-bool Tween::Restart()
-{
-    if (!IsActive())
-        return false;
-    elapsed = 0;
-    loopsDone = 0;
-    return true;
-}
-
 TweenRef& TweenRef::SetEase(Ease ease)
 {
     if (auto t = tween.lock())
@@ -202,12 +193,6 @@ void TweenRef::Kill(bool complete)
 {
     if (auto t = tween.lock())
         t->Kill(complete);
-}
-
-bool TweenRef::Restart()
-{
-    auto t = tween.lock();
-    return t && t->Restart();
 }
 
 bool TweenRef::IsActive() const

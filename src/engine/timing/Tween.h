@@ -44,9 +44,6 @@ public:
     bool Step(float scaledDelta, float unscaledDelta);
     // Stops the tween; with complete it first jumps to its end value and runs the callback.
     void Kill(bool complete);
-    // Runs a running tween again from its beginning (its delay, if any, stays spent); a setter
-    // that reads its ends from its owner then slides between new ends. False once it is over.
-    bool Restart();
     // Running: neither finished nor killed, and its target is still there.
     bool IsActive() const { return active && target; }
     bool Targets(const GameObject& object) const { return target.get() == &object; }
@@ -88,8 +85,6 @@ public:
     // Plays `count` times (-1: forever); yoyo plays every second round backwards.
     TweenRef& SetLoops(int count, bool yoyo = false);
     void Kill(bool complete = false);
-    // See Tween::Restart; false when the tween is over (the caller then starts a new one).
-    bool Restart();
     bool IsActive() const;
 
 private:

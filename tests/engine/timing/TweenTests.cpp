@@ -269,32 +269,6 @@ TEST_F(TweenTest, KillStopsWhereItIsOrCompletes)
     EXPECT_EQ(Tweens::Kill(a), 0);
 }
 
-TEST_F(TweenTest, ARestartedTweenRunsItsWholeCourseAgainAndAFinishedOneCannotRestart)
-{
-    GameObject& a = Make("a");
-    TweenManager& tweens = runtime.scene().tweens();
-    float to = 10;
-    int done = 0;
-    TweenRef slide = Tweens::Value(a.AddComponent<SpriteRenderer>(), 0, 1, 0.5f, [&](float e) { a.transform().SetPosition({e * to, 0, 0}); })
-                         .SetEase(Ease::Linear)
-                         .OnComplete([&] { ++done; });
-    runtime.RunFrames(20, frame); // 0.4 s: short of the end
-    const size_t running = tweens.ActiveCount();
-    to = 20;
-    EXPECT_TRUE(slide.Restart());
-    runtime.RunFrames(5, frame);
-    EXPECT_NEAR(a.transform().position().x, 0.1f / 0.5f * 20, 1e-4f) << "from its start, towards the new end";
-    EXPECT_EQ(tweens.ActiveCount(), running) << "the same tween, not a second one";
-    EXPECT_EQ(done, 0);
-    runtime.RunFrames(20, frame);
-    EXPECT_EQ(a.transform().position().x, 20);
-    EXPECT_EQ(done, 1);
-    EXPECT_FALSE(slide.Restart()) << "a finished tween stays finished";
-    EXPECT_FALSE(TweenRef().Restart());
-    runtime.RunFrames(5, frame);
-    EXPECT_EQ(done, 1);
-}
-
 TEST_F(TweenTest, CompletionCallbacksMayStartAndKillTweens)
 {
     Transform& coin = Make("coin").transform();
