@@ -73,12 +73,12 @@ void LifeSlider::GetSepataters(int32_t _lifeMax)
 void LifeSlider::UpdataValue(float _lifePercent)
 {
     const float x = Mathf::Lerp(-travel, 0, Mathf::Clamp01(_lifePercent));
-    if (SpriteRenderer* green = greenPart.get())
-        green->transform().localPosition.x = x;
-    if (SpriteRenderer* slow = lifeSlow.get()) {
+    if (Transform* green = greenTransform.get())
+        green->localPosition.x = x;
+    if (Transform* slow = slowTransform.get()) {
         // The newest slide starts where the part stands and overrides any older one anyway.
         sliding = true;
-        slideFrom = slow->transform().localPosition.x;
+        slideFrom = slow->localPosition.x;
         slideTo = x;
         slideElapsed = 0;
     }
@@ -119,7 +119,7 @@ void LifeSlider::LateUpdate()
 
 void LifeSlider::StepSlide()
 {
-    SpriteRenderer* slow = lifeSlow.get();
+    Transform* slow = slowTransform.get();
     if (!slow) {
         sliding = false;
         return;
@@ -129,5 +129,5 @@ void LifeSlider::StepSlide()
     // A hair short of the second counts as its end, as frame times rarely add up to it exactly.
     sliding = slideElapsed + 1e-5 < slideSeconds;
     const float eased = sliding ? EaseValue(Ease::OutQuad, static_cast<float>(slideElapsed / slideSeconds)) : 1.0f;
-    slow->transform().localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
+    slow->localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
 }

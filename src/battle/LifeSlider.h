@@ -41,7 +41,8 @@ public:
 private:
     float greenWidth = 1;
     float slowWidth = 1;
-    // The sliding parts' transforms, taken once: every bar trims both parts every frame.
+    // The sliding parts' transforms, taken once: every bar trims both parts every frame, and
+    // every hit moves them.
     Handle<Transform> greenTransform;
     Handle<Transform> slowTransform;
     bool hasOwner = false;
