@@ -39,6 +39,9 @@ public:
     void LateUpdate() override;
 
 private:
+    // The trailing part one frame further along its slide.
+    void StepSlide();
+
     float greenWidth = 1;
     float slowWidth = 1;
     // The sliding parts' transforms, taken once: every bar trims both parts every frame, and
@@ -49,7 +52,6 @@ private:
     // The trailing part's slide of one second from slideFrom to slideTo, stepped with the trim:
     // a new hit sets new ends and starts it over, so a crowd hit every frame makes no tweens.
     static constexpr double slideSeconds = 1;
-    void StepSlide();
     bool sliding = false;
     float slideFrom = 0;
     float slideTo = 0;
