@@ -105,6 +105,9 @@ void BM_ArsenalStep(benchmark::State& state)
         runtime.Frame(0.02f);
     state.counters["realTimeFactor"] =
         benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // Seconds of a step per monster: flat when a crowd's cost grows with its size alone.
+    state.counters["perMonster"] = benchmark::Counter(static_cast<double>(state.range(0)),
+                                                      benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     ReportAndReset(state);
 }
 
@@ -147,6 +150,13 @@ void BM_BattleFrameDrawn(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_BattleStep)->Arg(1000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ArsenalStep)->Args({1000, 0})->Args({1000, 1})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArsenalStep)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({3000, 1})
+    ->Args({10000, 1})
+    ->Args({30000, 1})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CrowdRemovedInOneFrame)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrameDrawn)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

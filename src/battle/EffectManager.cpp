@@ -47,7 +47,7 @@ const EffectPlacement placements[] = {
     {"teslaTowerHitEffect", &E::teslaTowerHitEffect, 0, true, fixed, 0.8f, 5},
 };
 
-const EffectPlacement* Find(const std::string& name)
+const EffectPlacement* Find(std::string_view name)
 {
     for (const EffectPlacement& p : placements) {
         if (name == p.name)
@@ -64,7 +64,7 @@ void EffectManager::Awake()
     liveCopies.assign(std::size(placements), LiveCap(liveCopiesPerName));
 }
 
-size_t EffectManager::LiveCopies(const std::string& effectName)
+size_t EffectManager::LiveCopies(std::string_view effectName)
 {
     const EffectPlacement* placement = Find(effectName);
     return placement && !liveCopies.empty() ? liveCopies[static_cast<size_t>(placement - placements)].LiveCount() : 0;
@@ -76,7 +76,7 @@ void EffectManager::OnDestroy()
         instance = nullptr;
 }
 
-GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 pos, Quaternion qua)
+GameObject* EffectManager::SpawnEffect(std::string_view effectName, Vector3 pos, Quaternion qua)
 {
     if (!OptionsManager::effectOn)
         return nullptr;
@@ -85,10 +85,13 @@ GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 po
         return nullptr;
     const GameObject* prefab = (this->*placement->prefab).get();
     if (!prefab) {
-        if (reportedNames.insert(effectName).second)
-            LogError("effect \"" + effectName + "\" has no template; it is not shown");
+        if (reportedNames.emplace(effectName).second)
+            LogError("effect \"" + std::string(effectName) + "\" has no template; it is not shown");
         return nullptr;
     }
+    LiveCap* cap = liveCopies.empty() ? nullptr : &liveCopies[static_cast<size_t>(placement - placements)];
+    if (cap && !cap->HasRoom())
+        return nullptr;
     const Quaternion rotation = placement->lyingFlat ? Quaternion::Euler(-90, 0, 0) : qua;
     GameObject& effect = Instantiate(*prefab, pos + Vector3(0, placement->lift, 0), rotation);
     if (placement->scaled != Scaled::asTemplate) {
@@ -102,7 +105,7 @@ GameObject* EffectManager::SpawnEffect(const std::string& effectName, Vector3 po
     for (AudioSource* sound : sounds)
         sound->volume = OptionsManager::audioVolumeValue;
     Destroy(effect, placement->lifetime);
-    if (!liveCopies.empty())
-        liveCopies[static_cast<size_t>(placement - placements)].Admit(effect);
+    if (cap)
+        cap->Admit(effect);
     return &effect;
 }

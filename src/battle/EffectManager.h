@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameObject;
@@ -39,16 +40,16 @@ public:
     void OnDestroy() override;
 
     // The effect `effectName` at `pos` turned by `qua` (some effects use a fixed turn or lift).
-    // Returns the copy, or null when effects are off, the name is unknown or its template is
-    // missing (logged once per name).
+    // Returns the copy, or null when effects are off, the name is unknown, its template is
+    // missing (logged once per name) or this frame's copies of it already fill its cap.
     // At most this many copies of one effect are alive; a new one retires the oldest.
     static constexpr size_t liveCopiesPerName = 96;
-    GameObject* SpawnEffect(const std::string& effectName, Vector3 pos, Quaternion qua);
+    GameObject* SpawnEffect(std::string_view effectName, Vector3 pos, Quaternion qua);
     // Copies of `effectName` alive now.
-    size_t LiveCopies(const std::string& effectName);
+    size_t LiveCopies(std::string_view effectName);
 
 private:
-    std::set<std::string> reportedNames;
+    std::set<std::string, std::less<>> reportedNames;
     // One cap per named effect, in the order of the placement table.
     std::vector<LiveCap> liveCopies;
 };

@@ -5,7 +5,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/timing/Tweens.h"
+#include "engine/core/Time.h"
+#include "engine/timing/Tween.h"
 
 namespace {
 
@@ -72,12 +73,14 @@ void LifeSlider::GetSepataters(int32_t _lifeMax)
 void LifeSlider::UpdataValue(float _lifePercent)
 {
     const float x = Mathf::Lerp(-travel, 0, Mathf::Clamp01(_lifePercent));
-    if (SpriteRenderer* green = greenPart.get())
-        green->transform().localPosition.x = x;
-    if (SpriteRenderer* slow = lifeSlow.get()) {
+    if (Transform* green = greenTransform.get())
+        green->localPosition.x = x;
+    if (Transform* slow = slowTransform.get()) {
         // The newest slide starts where the part stands and overrides any older one anyway.
-        slowSlide.Kill();
-        slowSlide = Tweens::LocalMoveX(slow->transform(), x, 1);
+        sliding = true;
+        slideFrom = slow->localPosition.x;
+        slideTo = x;
+        slideElapsed = 0;
     }
     if (_lifePercent <= 0)
         Destroy(gameObject(), 0.3f);
@@ -108,6 +111,23 @@ void LifeSlider::LateUpdate()
         Destroy(gameObject());
         return;
     }
+    if (sliding)
+        StepSlide();
     TrimToFrame(greenTransform.get(), greenWidth);
     TrimToFrame(slowTransform.get(), slowWidth);
+}
+
+void LifeSlider::StepSlide()
+{
+    Transform* slow = slowTransform.get();
+    if (!slow) {
+        sliding = false;
+        return;
+    }
+    const float dt = Time::deltaTime();
+    slideElapsed += dt > 0 ? dt : 0;
+    // A hair short of the second counts as its end, as frame times rarely add up to it exactly.
+    sliding = slideElapsed + 1e-5 < slideSeconds;
+    const float eased = sliding ? EaseValue(Ease::OutQuad, static_cast<float>(slideElapsed / slideSeconds)) : 1.0f;
+    slow->localPosition.x = eased == 1.0f ? slideTo : slideFrom + (slideTo - slideFrom) * eased;
 }

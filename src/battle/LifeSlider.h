@@ -3,7 +3,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
-#include "engine/timing/Tween.h"
 
 #include <cstdint>
 
@@ -34,17 +33,27 @@ public:
     void SetScale(float scale);
     // Keeps the authored widths of the sliding parts.
     void Awake() override;
-    // Trims the sliding parts to the frame after every move; removes the bar in the frame its
-    // owner is destroyed.
+    // Moves the trailing part along its slide (eased out as a move tween, landing exactly on its
+    // end), then trims the sliding parts to the frame; removes the bar in the frame its owner is
+    // destroyed.
     void LateUpdate() override;
 
 private:
+    // The trailing part one frame further along its slide.
+    void StepSlide();
+
     float greenWidth = 1;
     float slowWidth = 1;
-    // The sliding parts' transforms, taken once: every bar trims both parts every frame.
+    // The sliding parts' transforms, taken once: every bar trims both parts every frame, and
+    // every hit moves them.
     Handle<Transform> greenTransform;
     Handle<Transform> slowTransform;
     bool hasOwner = false;
-    // The trailing part's slide: a new hit replaces it, so one bar never runs more than one.
-    TweenRef slowSlide;
+    // The trailing part's slide of one second from slideFrom to slideTo, stepped with the trim:
+    // a new hit sets new ends and starts it over, so a crowd hit every frame makes no tweens.
+    static constexpr double slideSeconds = 1;
+    bool sliding = false;
+    float slideFrom = 0;
+    float slideTo = 0;
+    double slideElapsed = 0;
 };

@@ -13,13 +13,22 @@ class LiveCap {
 public:
     explicit LiveCap(size_t limit) : limit(limit) {}
 
+    // False once the copies made in this frame alone fill the cap: one more would retire one of
+    // them before it was ever drawn or heard, so the caller makes none.
+    bool HasRoom();
     void Admit(GameObject& copy);
     // Copies admitted and not yet removed.
     size_t LiveCount();
 
 private:
+    struct Copy {
+        Handle<GameObject> object;
+        long frame;
+    };
+
     void DropGone();
+    void DropGoneOldest();
 
     size_t limit;
-    std::deque<Handle<GameObject>> live;
+    std::deque<Copy> live;
 };

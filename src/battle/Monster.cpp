@@ -195,6 +195,7 @@ void Monster::MoveToBase()
 {
     MonsterScaling();
     transform().Translate(dirToBase() * (Time::deltaTime() * 0.5f * speed * characterSpeed));
+    MonsterManager::MonsterMoved();
 }
 
 void Monster::MonsterScaling()
@@ -252,6 +253,9 @@ void Monster::Hitted(float damage)
 
 void Monster::SpawnDamageNumber(float damage) const
 {
+    // This frame's numbers already fill the cap: one more would retire one of them unseen.
+    if (!DamageValueText::live.HasRoom())
+        return;
     const GameObject* prefab = Resources::LoadTemplate(DamageValueText::prefabPath);
     if (!prefab)
         return;

@@ -410,23 +410,9 @@ void MonsterManager::CollectMonsters(std::vector<Monster*>& out)
 
 Monster* MonsterManager::NearestOtherMonster(Vector3 pos, const Monster* other)
 {
-    size_t live = 0;
-    Monster* nearest = nullptr;
-    float nearestDistance = 0;
-    for (const LiveMonster& listed : liveMonsters) {
-        Monster* m = listed.get();
-        if (!m)
-            continue;
-        ++live;
-        if (m == other)
-            continue;
-        const float d = (listed.transform->position() - pos).sqrMagnitude();
-        if (!nearest || d < nearestDistance) {
-            nearest = m;
-            nearestDistance = d;
-        }
-    }
-    return live < 2 ? nullptr : nearest;
+    const MonsterQueryIndex& index = SnapshotAsTheyStand();
+    const int64_t best = index.ClosestOther(pos, other);
+    return best < 0 ? nullptr : index.entries()[static_cast<size_t>(best)].monster;
 }
 
 bool MonsterManager::AnyMonsterExists()
@@ -443,28 +429,31 @@ bool MonsterManager::InMiningTime()
     return !instance || instance->thisGameState == GameState::MiningTime;
 }
 
-const MonsterQueryIndex& MonsterManager::Snapshot()
+const MonsterQueryIndex& MonsterManager::Snapshot(MonsterQueryIndex& index, SnapshotKey& taken, uint64_t moves)
 {
-    struct Taken {
-        long frame = -1;
-        double time = 0;
-        uint64_t version = 0;
-        float range = 0;
-    };
-    static MonsterQueryIndex index;
-    static Taken taken;
-    const float range = DataManager::gunRangeValueCurrent();
-    const Taken now{Time::frameCount(), Time::time(), liveVersion, range};
-    const bool fresh = Time::InFixedStep() && taken.frame == now.frame && taken.time == now.time &&
-                       taken.version == now.version && taken.range == now.range;
-    if (!fresh) {
+    const SnapshotKey now{Time::frameCount(), Time::time(), liveVersion, DataManager::gunRangeValueCurrent(), moves};
+    if (!Time::InFixedStep() || !(taken == now)) {
         // Kept between snapshots: a crowd's list is not allocated anew every step.
         static std::vector<Monster*> monsters;
         CollectMonsters(monsters);
-        index.Rebuild(monsters, range);
-        taken = Time::InFixedStep() ? now : Taken{};
+        index.Rebuild(monsters, now.range);
+        taken = Time::InFixedStep() ? now : SnapshotKey{};
     }
     return index;
+}
+
+const MonsterQueryIndex& MonsterManager::Snapshot()
+{
+    static MonsterQueryIndex index;
+    static SnapshotKey taken;
+    return Snapshot(index, taken, 0);
+}
+
+const MonsterQueryIndex& MonsterManager::SnapshotAsTheyStand()
+{
+    static MonsterQueryIndex index;
+    static SnapshotKey taken;
+    return Snapshot(index, taken, moveCount);
 }
 
 bool MonsterManager::AnyMonsterInView()
@@ -544,7 +533,8 @@ std::vector<Monster*> MonsterManager::monstersInRangeAAndB(float inSideRadius, f
 std::vector<Monster*> MonsterManager::monstersNear(Vector3 pos, float radius, Scope scope)
 {
     const MonsterQueryIndex& index = Snapshot();
-    std::vector<uint32_t> found;
+    // Kept between calls; nothing reads it once the answer is copied out.
+    static std::vector<uint32_t> found;
     index.Near(pos, radius, scope == Scope::inView, found);
     std::vector<Monster*> near;
     near.reserve(found.size());
@@ -559,7 +549,10 @@ std::vector<Monster*> MonsterManager::ChainFrom(Vector3 pos, int count)
     std::vector<Monster*> chain;
     if (count <= 0 || index.entries().empty())
         return chain;
-    std::vector<char> used(index.entries().size(), 0);
+    // Kept between calls all clear: a chain marks its few links and clears them again after.
+    static std::vector<char> used;
+    used.resize(index.entries().size(), 0);
+    std::vector<size_t> links;
     Vector3 point = pos;
     while (static_cast<int>(chain.size()) < count) {
         const int64_t next = index.Closest(point, used);
@@ -567,8 +560,11 @@ std::vector<Monster*> MonsterManager::ChainFrom(Vector3 pos, int count)
             break;
         const MonsterQueryIndex::Entry& e = index.entries()[static_cast<size_t>(next)];
         used[static_cast<size_t>(next)] = 1;
+        links.push_back(static_cast<size_t>(next));
         chain.push_back(e.monster);
         point = e.position;
     }
+    for (size_t link : links)
+        used[link] = 0;
     return chain;
 }

@@ -118,6 +118,8 @@ public:
     static bool AnyMonsterExists();
 
     static void AddLiveMonster(Monster& monster);
+    // A monster stepped to a new place (walking or running off).
+    static void MonsterMoved() { ++moveCount; }
     static void RemoveLiveMonster(Monster& monster);
 
 private:
@@ -131,6 +133,18 @@ private:
     // The snapshot the queries of the current fixed step share; outside a fixed step every
     // query takes a fresh one, since tests and frame steps may move monsters between queries.
     static const MonsterQueryIndex& Snapshot();
+    // The same, but taken again once any monster has moved since: its positions are those of now.
+    static const MonsterQueryIndex& SnapshotAsTheyStand();
+    // Either snapshot, kept in `index` and keyed by `taken`; `moves` is part of the key.
+    struct SnapshotKey {
+        long frame = -1;
+        double time = 0;
+        uint64_t version = 0;
+        float range = 0;
+        uint64_t moves = 0;
+        bool operator==(const SnapshotKey&) const = default;
+    };
+    static const MonsterQueryIndex& Snapshot(MonsterQueryIndex& index, SnapshotKey& taken, uint64_t moves);
     // Every live monster into `out`, in list order.
     static void CollectMonsters(std::vector<Monster*>& out);
 
@@ -151,6 +165,8 @@ private:
     static inline size_t leftPlaces = 0;
     // Bumped whenever a monster joins or leaves, so the snapshot of a step is retaken.
     static inline uint64_t liveVersion = 0;
+    // Rises with every monster's step.
+    static inline uint64_t moveCount = 0;
     // Spawn sequences started in this landing (ended ones are not taken out: stopping them is harmless).
     std::vector<SequenceId> spawnSequences;
     long spawnFrame = -1;

@@ -1,5 +1,6 @@
 #include "battle/MonsterOX.h"
 
+#include "battle/MonsterManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -13,6 +14,7 @@ void MonsterOX::Step()
     MonsterScaling();
     UpdateLifeSliderPos();
     transform().Translate(monsterRunDir * (Time::deltaTime() * 0.5f * speed * characterSpeed));
+    MonsterManager::MonsterMoved();
 }
 
 void MonsterOX::RunAway()

@@ -19,6 +19,7 @@ void MonsterQueryIndex::Rebuild(const std::vector<Monster*>& monsters, float ran
     viewRange = range;
     gridBuilt = false;
     inRange = 0;
+    allFinite = true;
     items.clear();
     items.reserve(monsters.size());
     for (Monster* m : monsters) {
@@ -26,6 +27,7 @@ void MonsterQueryIndex::Rebuild(const std::vector<Monster*>& monsters, float ran
         items.push_back({m, p, p.magnitude()});
         if (items.back().distance < range)
             ++inRange;
+        allFinite = allFinite && std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
     }
 }
 
@@ -85,35 +87,15 @@ void MonsterQueryIndex::BuildGrid()
         cellItems[fill[static_cast<size_t>(cellOf(items[i]))]++] = i;
 }
 
-int64_t MonsterQueryIndex::Closest(Vector3 pos, const std::vector<char>& skip) const
+template <class Consider, class Enough>
+void MonsterQueryIndex::WalkRings(Vector3 pos, Consider consider, Enough enough) const
 {
-    // Only a monster inside the range can be in view: with none there, no cell needs a look.
-    if (inRange == 0)
-        return -1;
     if (!gridBuilt)
         const_cast<MonsterQueryIndex*>(this)->BuildGrid();
-    int64_t best = -1;
-    float bestDistance = 0;
-    size_t seenInRange = 0;
-    auto consider = [&](uint32_t i) {
-        if (items[i].distance < viewRange)
-            ++seenInRange;
-        if ((!skip.empty() && skip[i]) || !InView(i))
-            return;
-        // Compared as distances, not squares: two squares a rounding step apart can give the
-        // same distance, and then the earlier monster must win.
-        const float d = Vector3::Distance(items[i].position, pos);
-        if (!std::isfinite(d))
-            return;
-        if (best < 0 || d < bestDistance || (d == bestDistance && i < best)) {
-            best = i;
-            bestDistance = d;
-        }
-    };
     if (!std::isfinite(pos.x) || !std::isfinite(pos.z)) {
         for (uint32_t i = 0; i < items.size(); ++i)
             consider(i);
-        return best;
+        return;
     }
     const int64_t cx = std::clamp<int64_t>(CellX(pos.x), -columns - 1, 2 * columns + 1);
     const int64_t cz = std::clamp<int64_t>(CellZ(pos.z), -rows - 1, 2 * rows + 1);
@@ -137,15 +119,70 @@ int64_t MonsterQueryIndex::Closest(Vector3 pos, const std::vector<char>& skip) c
                 visit(cx + k, z);
             }
         }
-        // Every cell of the next ring is at least k cells away from the query's cell.
-        if (best >= 0 && bestDistance + boundSlack < static_cast<float>(k) * cellSize)
-            break;
-        // Every monster that could be in view has been looked at: the empty rest is skipped.
-        if (seenInRange == inRange)
-            break;
+        if (enough(k))
+            return;
         if (cx - k <= 0 && cz - k <= 0 && cx + k >= columns - 1 && cz + k >= rows - 1)
-            break;
+            return;
     }
+}
+
+int64_t MonsterQueryIndex::Closest(Vector3 pos, const std::vector<char>& skip) const
+{
+    // Only a monster inside the range can be in view: with none there, no cell needs a look.
+    if (inRange == 0)
+        return -1;
+    int64_t best = -1;
+    float bestDistance = 0;
+    size_t seenInRange = 0;
+    auto consider = [&](uint32_t i) {
+        if (items[i].distance < viewRange)
+            ++seenInRange;
+        if ((!skip.empty() && skip[i]) || !InView(i))
+            return;
+        // Compared as distances, not squares: two squares a rounding step apart can give the
+        // same distance, and then the earlier monster must win.
+        const float d = Vector3::Distance(items[i].position, pos);
+        if (!std::isfinite(d))
+            return;
+        if (best < 0 || d < bestDistance || (d == bestDistance && i < best)) {
+            best = i;
+            bestDistance = d;
+        }
+    };
+    WalkRings(pos, consider, [&](int64_t k) {
+        // Every cell of the next ring is at least k cells away from the query's cell; and once
+        // every monster that could be in view has been looked at, the empty rest is skipped.
+        return (best >= 0 && bestDistance + boundSlack < static_cast<float>(k) * cellSize) || seenInRange == inRange;
+    });
+    return best;
+}
+
+int64_t MonsterQueryIndex::ClosestOther(Vector3 pos, const Monster* other) const
+{
+    if (items.size() < 2)
+        return -1;
+    int64_t best = -1;
+    float bestSquare = 0;
+    auto consider = [&](uint32_t i) {
+        if (items[i].monster == other)
+            return;
+        const float d = (items[i].position - pos).sqrMagnitude();
+        if (best < 0 || d < bestSquare || (d == bestSquare && i < best)) {
+            best = i;
+            bestSquare = d;
+        }
+    };
+    // A monster off the map (or a square that overflows) has no place in the rings: then every
+    // monster is looked at in list order, the first one seen winning what cannot be compared.
+    if (!allFinite || !std::isfinite(pos.sqrMagnitude())) {
+        for (uint32_t i = 0; i < items.size(); ++i)
+            consider(i);
+        return best;
+    }
+    WalkRings(pos, consider, [&](int64_t k) {
+        const float bound = static_cast<float>(k) * cellSize;
+        return best >= 0 && std::sqrt(bestSquare) + boundSlack < bound;
+    });
     return best;
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 WeaponDamageSlider*& WeaponDamageSlider::Slot(WeaponDamageSliderType type)
@@ -52,6 +53,16 @@ std::string WeaponDamageSlider::FormatDamage(double damage)
         return "0.0";
     // Rounded in double from the float's exact value, so 4.55f (4.5499...) shows 4.5.
     const double tenths = std::round(damage * 10);
+    // Written by hand while the tenths fit in an integer exactly: every hit of the battle
+    // writes its row's total. Far beyond any total a battle reaches, the C library writes it.
+    if (std::fabs(tenths) < 1e15) {
+        const auto whole = static_cast<uint64_t>(std::fabs(tenths));
+        std::string text = std::signbit(tenths) ? "-" : "";
+        text += std::to_string(whole / 10);
+        text += '.';
+        text += static_cast<char>('0' + whole % 10);
+        return text;
+    }
     // Room for every digit of the largest double.
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.1f", tenths / 10);

@@ -132,34 +132,52 @@ TEST_F(EffectTest, TheOptionsSwitchEffectsAndNumbersApart)
     }
 }
 
-TEST_F(EffectTest, AFloodOfOneEffectOrOfNumbersKeepsTheNewestUpToTheCap)
+TEST_F(EffectTest, AFloodOfOneEffectOrOfNumbersStopsAtTheCapAndTheNextFrameRetiresTheOldest)
 {
     DataManager::weaponGunUnlocked = false;
     Land();
     OptionsManager::effectOn = OptionsManager::damageValueTextOn = true;
     const size_t cap = EffectManager::liveCopiesPerName;
+    auto spark = [] { return Handle<GameObject>(EffectManager::instance->SpawnEffect("bulletHit", {0, 0, 2}, Quaternion::identity())); };
     std::vector<Handle<GameObject>> sparks;
     for (size_t i = 0; i < cap + 10; ++i)
-        sparks.emplace_back(EffectManager::instance->SpawnEffect("bulletHit", {0, 0, 2}, Quaternion::identity()));
+        sparks.push_back(spark());
+    EXPECT_EQ(static_cast<size_t>(std::count_if(sparks.begin(), sparks.end(), [](const auto& h) { return bool(h); })), cap)
+        << "a frame makes no copy its own copies would retire unseen";
     EffectManager::instance->SpawnEffect("lightningChainHit", {0, 0, 2}, Quaternion::identity());
     runtime->Frame(frame);
     EXPECT_EQ(Effects().at("bulletHit"), static_cast<int>(cap));
     EXPECT_EQ(EffectManager::instance->LiveCopies("bulletHit"), cap);
-    EXPECT_FALSE(sparks.front()) << "the oldest made room";
-    EXPECT_TRUE(sparks.back()) << "the newest shows";
+    EXPECT_TRUE(sparks.front()) << "the frame's first copies show";
     EXPECT_EQ(Effects().at("lightningChainHit"), 1) << "another effect keeps its own count";
+    const Handle<GameObject> next = spark();
+    runtime->Frame(frame);
+    EXPECT_TRUE(next) << "a later frame's copy shows";
+    EXPECT_FALSE(sparks.front()) << "and the oldest made room";
+    EXPECT_EQ(EffectManager::instance->LiveCopies("bulletHit"), cap);
 
     Monster& brute = Spawn("brute", {0, 0, 3});
     brute.lifeCurrent = 1e9f;
+    auto numbers = [] {
+        std::vector<std::string> shown;
+        for (DamageValueText* number : FindObjectsOfType<DamageValueText>())
+            shown.push_back(number->textMesh->text);
+        return shown;
+    };
     for (size_t i = 0; i < DamageValueText::liveLimit + 5; ++i)
         brute.Hitted(static_cast<float>(i + 1));
+    EXPECT_EQ(numbers().size(), DamageValueText::liveLimit) << "no number is made past the cap";
     runtime->Frame(frame);
-    std::vector<std::string> shown;
-    for (DamageValueText* number : FindObjectsOfType<DamageValueText>())
-        shown.push_back(number->textMesh->text);
+    std::vector<std::string> shown = numbers();
     ASSERT_EQ(shown.size(), DamageValueText::liveLimit);
-    EXPECT_EQ(shown.back(), DamageValueText::Format(static_cast<float>(DamageValueText::liveLimit + 5)));
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "1"), 0) << "the first hit's number made room";
+    EXPECT_EQ(shown.front(), "1") << "the frame's first hits show";
+    EXPECT_EQ(shown.back(), DamageValueText::Format(static_cast<float>(DamageValueText::liveLimit)));
+    brute.Hitted(0.5f);
+    runtime->Frame(frame);
+    shown = numbers();
+    ASSERT_EQ(shown.size(), DamageValueText::liveLimit);
+    EXPECT_EQ(shown.back(), "0.5") << "a later frame's hit shows";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "1"), 0) << "and the first hit's number made room";
 }
 
 TEST_F(EffectTest, TheBattleShowsItsHitsKillsAndTheBaseFalling)

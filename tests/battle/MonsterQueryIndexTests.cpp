@@ -38,6 +38,21 @@ protected:
         return best;
     }
 
+    // Every monster, in view or not, by squared distance.
+    static int64_t ScanClosestOther(const std::vector<Monster*>& ms, Vector3 pos, const Monster* other)
+    {
+        int64_t best = -1;
+        float bestSquare = 0;
+        for (size_t i = 0; i < ms.size() && ms.size() > 1; ++i) {
+            const float d = (ms[i]->transform().position() - pos).sqrMagnitude();
+            if (ms[i] != other && (best < 0 || d < bestSquare)) {
+                best = static_cast<int64_t>(i);
+                bestSquare = d;
+            }
+        }
+        return best;
+    }
+
     static std::vector<uint32_t> ScanNear(const std::vector<Monster*>& ms, Vector3 pos, float r, float range, bool inView)
     {
         std::vector<uint32_t> near;
@@ -86,6 +101,8 @@ TEST_F(MonsterQueryIndexTest, AgreesWithAFullScan)
             const Vector3 pos = q % 50 == 0 ? Vector3(-40, 0, 90) : Vector3(Random::Range(-7.0f, 7.0f), 0, Random::Range(-7.0f, 7.0f));
             ASSERT_EQ(index.Closest(pos, {}), ScanClosest(ms, pos, range, {})) << layout.name << " query " << q;
             ASSERT_EQ(index.Closest(pos, skip), ScanClosest(ms, pos, range, skip)) << layout.name << " query " << q;
+            const Monster* other = q % 4 == 0 ? nullptr : ms[static_cast<size_t>(q) % ms.size()];
+            ASSERT_EQ(index.ClosestOther(pos, other), ScanClosestOther(ms, pos, other)) << layout.name << " query " << q;
             const float r = Random::Range(0.0f, 2.5f);
             std::vector<uint32_t> got;
             for (const bool inView : {true, false}) {
@@ -132,6 +149,32 @@ TEST_F(MonsterQueryIndexTest, AKillOrANewMonsterInTheStepShowsInTheNextQuery)
     EXPECT_EQ(answers[0], &nearest);
     EXPECT_EQ(answers[1], &next) << "the dead one is out of view at once";
     EXPECT_EQ(answers[2], created);
+}
+
+// A bouncing bullet picks its next monster where the monsters stand now, even when they walked
+// since the step's first question.
+TEST_F(MonsterQueryIndexTest, TheNearestOtherMonsterIsFoundWhereTheMonstersStandNow)
+{
+    Load();
+    StepProbe& early = Scene::Active()->CreateObject("Early probe").AddComponent<StepProbe>();
+    Monster& walker = Spawn("slime", {3, 0, 0});
+    Monster& stander = Spawn("slime", {0, 0, 1.5f});
+    StepProbe& late = Scene::Active()->CreateObject("Late probe").AddComponent<StepProbe>();
+    runtime->Frame(frame);
+    stander.speed = 0;
+    walker.speed = 2 / (0.5f * Time::fixedDeltaTime()); // two units in one step
+    std::vector<Monster*> answers;
+    early.onStep = [&] {
+        answers.push_back(MonsterManager::cloestMonster(Vector3::zero()));
+        answers.push_back(MonsterManager::NearestOtherMonster(Vector3::zero(), nullptr));
+    };
+    late.onStep = [&] { answers.push_back(MonsterManager::NearestOtherMonster(Vector3::zero(), nullptr)); };
+    runtime->Frame(Time::fixedDeltaTime());
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0], &stander);
+    EXPECT_EQ(answers[1], &stander);
+    EXPECT_NEAR(walker.transform().position().x, 1, 0.05f) << "the walker took its step";
+    EXPECT_EQ(answers[2], &walker) << "and is the nearest now";
 }
 
 } // namespace

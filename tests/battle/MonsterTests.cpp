@@ -2,6 +2,10 @@
 #include "battle/Monster.h"
 #include "../content/LandingFixture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/timing/Tweens.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -158,6 +162,35 @@ TEST_F(MonsterTest, TheTrailOfABarHitEveryFrameSlidesOnceTowardsTheLatestLife)
     RunSeconds(1.05f);
     EXPECT_NEAR(bar.lifeSlow->transform().localPosition.x, bar.greenPart->transform().localPosition.x, 1e-4f);
     EXPECT_NEAR(bar.greenPart->transform().localPosition.x, -LifeSlider::travel * 0.3f, 1e-4f);
+}
+
+// The trail moves exactly as a one-second move tween from where it stands would, started
+// over by every hit, but the bar runs no tween of its own.
+TEST_F(MonsterTest, TheTrailSlidesAsAMoveTweenWouldWithoutRunningOne)
+{
+    Load();
+    Monster& brute = Spawn("brute", {2, 0, 0});
+    brute.lifeMax = 1000;
+    brute.lifeCurrent = 1000;
+    LifeSlider& bar = *brute.lifeSlider;
+    GameObject& twin = Scene::Active()->CreateObject("Twin trail");
+    twin.transform().localPosition.x = bar.lifeSlow->transform().localPosition.x;
+    // Hits in these frames; the frames differ in length, as a player's do.
+    const std::vector<int> hitFrames = {0, 1, 2, 10, 11, 40, 41, 42, 43, 44, 120};
+    TweenRef slide;
+    for (int f = 0; f < 200; ++f) {
+        if (std::find(hitFrames.begin(), hitFrames.end(), f) != hitFrames.end()) {
+            brute.Hitted(37);
+            slide.Kill();
+            slide = Tweens::LocalMoveX(twin.transform(), bar.greenPart->transform().localPosition.x, 1);
+        }
+        runtime->Frame(f % 3 == 0 ? 0.013f : 0.021f);
+        ASSERT_EQ(bar.lifeSlow->transform().localPosition.x, twin.transform().localPosition.x) << "frame " << f;
+    }
+    EXPECT_NEAR(bar.lifeSlow->transform().localPosition.x, bar.greenPart->transform().localPosition.x, 1e-6f);
+    brute.Hitted(37);
+    runtime->Frame(frame);
+    EXPECT_EQ(Tweens::Kill(bar.lifeSlow->gameObject()) + Tweens::Kill(bar.gameObject()), 0) << "no tween runs for the bar";
 }
 
 TEST_F(MonsterTest, LifeBarSlidesWithTheLifeAndGoesAwayAtZero)

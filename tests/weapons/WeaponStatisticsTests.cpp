@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -31,6 +32,14 @@ TEST(WeaponDamageTextTest, ShowsOneDecimal)
                           {NAN, "0.0"}};
     for (const Case& c : cases)
         EXPECT_EQ(WeaponDamageSlider::FormatDamage(c.damage), c.text) << c.damage;
+    // Every size and sign reads as the C library's "%.1f" of the rounded tenths.
+    for (const double magnitude : {1e-3, 0.05, 0.95, 7.0, 99.95, 1e4, 123456.75, 1e9, 9.99e13, 1e14, 5e15, 1e300}) {
+        for (const double damage : {magnitude, -magnitude, magnitude * 1.0001, -magnitude * 0.9999}) {
+            char expected[400];
+            std::snprintf(expected, sizeof expected, "%.1f", std::round(damage * 10) / 10);
+            EXPECT_EQ(WeaponDamageSlider::FormatDamage(damage), expected) << damage;
+        }
+    }
 }
 
 // The row's text keeps "#0.0" below 1000 and shortens longer totals to one decimal and a unit.
