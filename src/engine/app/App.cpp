@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/FramePacer.h"
+#include "engine/app/FrameTimeLog.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
@@ -153,8 +154,10 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
         Renderer draw(renderer.get());
         SdlInput input;
         FramePacer pacer(DisplayPeriod(window.get()), vsyncWorks, options.vsync);
+        FrameTimeLog times;
         bool running = true;
         for (int frame = 0; running && (options.frames <= 0 || frame < options.frames); ++frame) {
+            times.FrameStart();
             int dw = 1, dh = 1, ww = 1, wh = 1;
             SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
             SDL_GetWindowSize(window.get(), &ww, &wh);
@@ -173,7 +176,9 @@ int RunWindow(Runtime& runtime, const AppOptions& options)
             if (!running)
                 break;
             float frameTime = pacer.NextFrameTime();
+            times.WorkStart();
             StepFrame(runtime, frameTime, options);
+            times.WorkDone();
             if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED) != 0) {
                 // Nothing to show and no vsync to wait for: do not spin.
                 SDL_Delay(10);
