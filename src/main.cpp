@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/core/Runtime.h"
+#include "persistence/SaveSystem.h"
 
 #include <cstdio>
 #include <memory>
@@ -64,5 +65,7 @@ int main(int argc, char** argv)
     } else if (options.headless && !options.showcase) {
         std::printf("%s\n", LandingSummary().c_str());
     }
+    // Saves are written behind the frames; the last ones reach the disk before the game goes.
+    SaveSystem::Flush();
     return code;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/save/NrbfRecord.h"
 
+class FileWriterThread;
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,9 +29,10 @@ public:
     // shape's class. Members that do not match shape (missing, unknown, another type) are named
     // in one log line; the record still carries the ones that match.
     std::optional<NrbfRecord> Load(const NrbfRecord& shape, bool logMissing) const;
-    // Replaces the file with the record, keeping the old content as the backup. False, with the
-    // file untouched, when the folder is read-only or the file was unreadable this run.
-    bool Save(const NrbfRecord& record) const;
+    // Hands the record's bytes to writer, which replaces the file and keeps the old content as
+    // the backup. "" when they are on their way; else why not (the folder takes no new files, the
+    // file was unreadable this run), with the file untouched.
+    std::string Save(const NrbfRecord& record, FileWriterThread& writer) const;
 
     const std::string& Path() const { return path; }
     std::string BackupPath() const;

@@ -4,6 +4,7 @@
 #include "core/GamePlaythroughManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/save/NrbfRecord.h"
 #include "engine/save/NrbfWriter.h"
@@ -21,7 +22,8 @@
 #include <stdlib.h>
 
 // A fresh per-user data folder for each test, and every class-wide value the saves touch put
-// back to what a fresh process starts with, so tests never see each other's progress.
+// back to what a fresh process starts with, so tests never see each other's progress. Saves are
+// written behind the game's back: every look at the folder (and its end) waits for them first.
 class SaveFolderTest : public testing::Test {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -38,6 +40,7 @@ protected:
 
     void TearDown() override
     {
+        SaveSystem::Flush();
         FreshProcessValues();
         Application::SetPersistentDataPath("");
         std::error_code ignored;
@@ -71,16 +74,28 @@ protected:
 public:
     std::filesystem::path File(std::string_view name) const { return folder / std::string(name); }
 
-    bool Exists(std::string_view name) const { return std::filesystem::exists(File(name)); }
+    bool Exists(std::string_view name) const
+    {
+        SaveSystem::Flush();
+        return std::filesystem::exists(File(name));
+    }
 
     Bytes Read(std::string_view name) const
     {
+        SaveSystem::Flush();
         std::ifstream in(File(name), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
+    void Remove(std::string_view name) const
+    {
+        SaveSystem::Flush();
+        std::filesystem::remove(File(name));
+    }
+
     void Plant(std::string_view name, const Bytes& bytes) const
     {
+        SaveSystem::Flush();
         std::ofstream(File(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
