@@ -1,16 +1,28 @@
 #include "../economy/UpgradeTreeFixture.h"
 
+#include "options/OptionsManager.h"
+#include "panels/SaveNoticePanel.h"
 #include "persistence/GameData.h"
 #include "persistence/SaveSystem.h"
 #include "engine/io/AtomicFile.h"
 #include "engine/save/NrbfReader.h"
+#include "engine/text/Text.h"
+#include "space/ShipGoButton.h"
+#include "space/SpaceRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -51,6 +63,27 @@ protected:
             Click(Root(root));
         Click(Node(key));
     }
+    // Lands, launches home with `diamonds` and skips the flight; returns once the transfer is
+    // over and the ship can leave again.
+    bool ReturnToTheMotherShipWith(int32_t diamonds)
+    {
+        Depart();
+        Frames(2);
+        Ledger().AddDiamond(diamonds);
+        SpaceRoot::instance->ShipLunch();
+        Frame();
+        SpaceRoot::instance->ChildShipClick();
+        return Rig().FramesUntil([] { return SpaceRoot::instance->shipGoButton->showing; }, 600);
+    }
+    // The notice's text when it is shown, else "".
+    std::string Notice() const
+    {
+        const SaveNoticePanel* notice = runtime->scene().FindObjectOfType<SaveNoticePanel>();
+        const GameObject* card = notice ? notice->card.get() : nullptr;
+        if (!card || !card->activeInHierarchy())
+            return {};
+        return notice->noticeText->text;
+    }
 };
 
 TEST_F(SavedProgressTest, APermanentPurchaseReachesTheDiskAsOneWrite)
@@ -83,6 +116,143 @@ TEST_F(SavedProgressTest, APermanentPurchaseReachesTheDiskAsOneWrite)
         EXPECT_EQ(saved->motherShipDiamondCount, Ledger().motherShipDiamondCount);
         EXPECT_EQ(saved->diamondsInventoryCount, 60);
         EXPECT_EQ(saved->gunDamageLevelPermanent, DataManager::gunDamageLevel);
+    }
+}
+
+TEST_F(SavedProgressTest, TheNoticeComesWithTheFirstSaveThatFailsAndSpeaksTheChosenLanguage)
+{
+    LoadInSpace();
+    Frame();
+    ASSERT_NE(runtime->scene().FindObjectOfType<SaveNoticePanel>(), nullptr);
+    EXPECT_EQ(Notice(), "") << "hidden while the saves reach the disk";
+
+    // Something that is no save stands where the progress goes: the file is never written over.
+    SaveSystem::Flush();
+    fs::remove(saveDir / "player.fun");
+    fs::create_directory(saveDir / "player.fun");
+    OpenTree();
+    Ledger().AddTestDiamondPermanent(10);
+    Click(Node("gunDamage"));
+    ASSERT_EQ(DataManager::gunDamageLevel, 1);
+    EXPECT_EQ(Notice(), LanguageManager::GetTextOrEmpty("save_failed") + " " + (saveDir / "player.fun").string()
+        + " could not be read");
+
+    runtime->scene().FindObjectOfType<OptionsManager>()->LanguageButtonClick(0);
+    Frame();
+    EXPECT_EQ(Notice().rfind("Progress can't be saved: ", 0), 0u) << Notice();
+}
+
+// A child process plays, so that it can lose the right to write (as another user, or under a
+// file size limit) while the test goes on; it reports on its standard error, which comes back
+// through a pipe.
+struct ChildPlay {
+    int code = 100;
+    std::string log;
+};
+
+ChildPlay PlayInChild(const std::function<void()>& restrict, const std::function<bool()>& play)
+{
+    ChildPlay run;
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return run;
+    SaveSystem::Flush();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        ::dup2(pipe[1], STDERR_FILENO);
+        restrict();
+        const bool held = play() && !testing::Test::HasFailure();
+        SaveSystem::Flush();
+        ::_exit(held ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    char chunk[512];
+    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
+        run.log.append(chunk, static_cast<size_t>(got));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+    return run;
+}
+
+bool Holds(bool held, const std::string& what)
+{
+    if (!held)
+        std::fprintf(stderr, "does not hold: %s\n", what.c_str());
+    return held;
+}
+
+TEST_F(SavedProgressTest, WhileSavesFailPurchasesSurviveTheReturnToTheMotherShipAndANoticeSaysWhy)
+{
+    const fs::path folder = saveDir;
+    const struct {
+        const char* what;
+        std::function<void()> restrict;
+        const char* reason;
+    } troubles[] = {
+        {"read-only folder",
+         [folder] {
+             fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
+                     | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+             // Root writes anywhere, so a root test run plays as nobody.
+             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                 ::_exit(99);
+         },
+         "takes no new files"},
+        {"no room from the start",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit none{0, 0};
+             if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
+                 ::_exit(99);
+         },
+         "takes no new files"},
+        {"the disk fills up during the game",
+         [] {
+             std::signal(SIGXFSZ, SIG_IGN);
+             rlimit full{16, 16};
+             if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
+                 ::_exit(99);
+         },
+         "File too large"},
+    };
+    for (const auto& trouble : troubles) {
+        SCOPED_TRACE(trouble.what);
+        fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
+                | fs::perms::others_read | fs::perms::others_exec);
+        Restart();
+        SaveProgress(50, 50);
+        SaveSystem::Flush();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
+                    | fs::perms::others_read);
+        const Bytes before = OnDisk("player.fun");
+
+        const ChildPlay run = PlayInChild(trouble.restrict, [&] {
+            Application::SetPersistentDataPath(folder.string());
+            LoadInSpace();
+            OpenTree();
+            Click(Node("gunDamage"));
+            Click(Node("gunDamage"));
+            const int32_t paid = 50 - Ledger().motherShipDiamondCount;
+            bool held = Holds(DataManager::gunDamageLevel == 2 && paid > 0, "two levels bought");
+            held = Holds(ReturnToTheMotherShipWith(5), "the transfer ends") && held;
+            held = Holds(DataManager::gunDamageLevel == 2, "the levels stay after the reload at the return") && held;
+            held = Holds(Ledger().motherShipDiamondCount == 50 - paid + 5
+                           && DataManager::motherShipDiamondCount == 50 - paid + 5,
+                       "the diamonds paid stay paid and the ones brought home are there") && held;
+            const std::string notice = Notice();
+            held = Holds(notice.find(LanguageManager::GetTextOrEmpty("save_failed")) == 0
+                           && notice.find(trouble.reason) != std::string::npos,
+                       "the notice says why: \"" + notice + "\"") && held;
+            return held;
+        });
+
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(run.code, 0) << run.log;
+        EXPECT_EQ(OnDisk("player.fun"), before) << "nothing reached the disk";
     }
 }
 
