@@ -36,8 +36,10 @@ private:
     std::filesystem::path path;
 };
 
-// A purchase with diamonds as the frame pays for it: the record is built and handed to the
-// writer thread, which writes the file and its backup behind the frame.
+// A purchase with diamonds. Argument 0: what the frame pays (the record is built and handed to
+// the writer thread, which writes the file and its backup behind the frame); 1: waited for
+// until it is on the disk (the level changes, so the backup is written too, and every write is
+// flushed to the disk).
 void BM_SaveGameDataWithBackup(benchmark::State& state)
 {
     BenchFolder folder;
@@ -47,27 +49,12 @@ void BM_SaveGameDataWithBackup(benchmark::State& state)
         DataManager::gunDamageLevel = (DataManager::gunDamageLevel + 1) % 15;
         if (!SaveSystem::SaveGameData())
             state.SkipWithError("the save failed");
+        if (state.range(0) == 1)
+            SaveSystem::Flush();
     }
     DataManager::gunDamageLevel = 0;
 }
-BENCHMARK(BM_SaveGameDataWithBackup)->Unit(benchmark::kMicrosecond);
-
-// The same purchase waited for until it is on the disk: the level changes, so the backup is
-// written too, and every write is flushed to the disk.
-void BM_SaveGameDataWithBackupOnDisk(benchmark::State& state)
-{
-    BenchFolder folder;
-    if (!folder.Valid())
-        state.SkipWithError("no temporary folder");
-    for (auto _ : state) {
-        DataManager::gunDamageLevel = (DataManager::gunDamageLevel + 1) % 15;
-        if (!SaveSystem::SaveGameData())
-            state.SkipWithError("the save failed");
-        SaveSystem::Flush();
-    }
-    DataManager::gunDamageLevel = 0;
-}
-BENCHMARK(BM_SaveGameDataWithBackupOnDisk)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGameDataWithBackup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A save of content the file already holds, waited for: no backup is written, one flushed write
 // remains.

@@ -1,5 +1,6 @@
 #include "persistence/SaveFile.h"
 
+#include "ChildProcess.h"
 #include "SaveFolderFixture.h"
 #include "content/GameScenes.h"
 #include "persistence/SaveSystem.h"
@@ -11,17 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -219,49 +216,6 @@ TEST_F(SaveFileTest, ADamagedBackupIsKeptAsideToo)
     EXPECT_EQ(Read("player.fun.bak.damaged"), Bytes{2});
 }
 
-struct ChildRun {
-    int code; // 0: the child's checks held
-    std::string log;
-};
-
-// Runs body in a child process after restrict (which may drop to another user or limit file
-// sizes). The child's log comes back through a pipe, which no file size limit applies to. Both
-// sides write their saves out first: a child has no writer thread of its parent's.
-ChildRun InChild(const std::function<void()>& restrict, const std::function<int()>& body)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {101, "no pipe"};
-    SaveSystem::Flush();
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        ::dup2(pipe[1], STDERR_FILENO);
-        restrict();
-        const int code = body();
-        SaveSystem::Flush();
-        ::_exit(code);
-    }
-    ::close(pipe[1]);
-    ChildRun run{100, {}};
-    char chunk[512];
-    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-        run.log.append(chunk, static_cast<size_t>(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status))
-        run.code = WEXITSTATUS(status);
-    return run;
-}
-
-void BecomeNobody()
-{
-    // Root reads and writes anywhere, so the test run as root tries as nobody.
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        ::_exit(99);
-}
-
 TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
 {
     fs::permissions(folder, fs::perms::all);
@@ -307,13 +261,7 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillGivesItsSaves)
                      | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
              BecomeNobody();
          }},
-        {"no room for new files",
-         [] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit none{0, 0};
-             if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
-                 ::_exit(99);
-         }},
+        {"no room for new files", FilesUpTo(0, 0)},
     };
     for (const auto& [what, restrict] : folders) {
         SCOPED_TRACE(what);
@@ -366,13 +314,7 @@ TEST_F(SaveFileTest, ADiskThatFillsUpDuringTheGameLeavesTheFilesWholeAndTheGameO
         contents.push_back(Read(owner.file));
 
     // Room for the folder's write probe, none for a save; the room comes back later.
-    const auto fillUp = [] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit full{16, RLIM_INFINITY};
-        if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
-            ::_exit(99);
-    };
-    const ChildRun full = InChild(fillUp, [&] {
+    const ChildRun full = InChild(FilesUpTo(16, RLIM_INFINITY), [&] {
         Application::SetPersistentDataPath(folder.string());
         FreshProcessValues();
         if (!Application::persistentDataWritable() || !SaveSystem::WhyNotSaved().empty())

@@ -1,4 +1,5 @@
 #include "../economy/UpgradeTreeFixture.h"
+#include "ChildProcess.h"
 
 #include "options/OptionsManager.h"
 #include "panels/SaveNoticePanel.h"
@@ -12,17 +13,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -142,41 +138,7 @@ TEST_F(SavedProgressTest, TheNoticeComesWithTheFirstSaveThatFailsAndSpeaksTheCho
     EXPECT_EQ(Notice().rfind("Progress can't be saved: ", 0), 0u) << Notice();
 }
 
-// A child process plays, so that it can lose the right to write (as another user, or under a
-// file size limit) while the test goes on; it reports on its standard error, which comes back
-// through a pipe.
-struct ChildPlay {
-    int code = 100;
-    std::string log;
-};
-
-ChildPlay PlayInChild(const std::function<void()>& restrict, const std::function<bool()>& play)
-{
-    ChildPlay run;
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return run;
-    SaveSystem::Flush();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        ::dup2(pipe[1], STDERR_FILENO);
-        restrict();
-        const bool held = play() && !testing::Test::HasFailure();
-        SaveSystem::Flush();
-        ::_exit(held ? 0 : 1);
-    }
-    ::close(pipe[1]);
-    char chunk[512];
-    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-        run.log.append(chunk, static_cast<size_t>(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 101;
-    return run;
-}
-
+// A line on the child's log for what does not hold; the log comes back with the child's code.
 bool Holds(bool held, const std::string& what)
 {
     if (!held)
@@ -196,27 +158,12 @@ TEST_F(SavedProgressTest, WhileSavesFailPurchasesSurviveTheReturnToTheMotherShip
          [folder] {
              fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read
                      | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-             // Root writes anywhere, so a root test run plays as nobody.
-             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                 ::_exit(99);
+             BecomeNobody();
          },
          "takes no new files"},
-        {"no room from the start",
-         [] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit none{0, 0};
-             if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
-                 ::_exit(99);
-         },
-         "takes no new files"},
-        {"the disk fills up during the game",
-         [] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit full{16, 16};
-             if (::setrlimit(RLIMIT_FSIZE, &full) != 0)
-                 ::_exit(99);
-         },
-         "File too large"},
+        {"no room from the start", FilesUpTo(0, 0), "takes no new files"},
+        // Room for the folder's write probe, none for a save.
+        {"the disk fills up during the game", FilesUpTo(16, 16), "File too large"},
     };
     for (const auto& trouble : troubles) {
         SCOPED_TRACE(trouble.what);
@@ -230,7 +177,7 @@ TEST_F(SavedProgressTest, WhileSavesFailPurchasesSurviveTheReturnToTheMotherShip
                     | fs::perms::others_read);
         const Bytes before = OnDisk("player.fun");
 
-        const ChildPlay run = PlayInChild(trouble.restrict, [&] {
+        const ChildRun run = InChild(trouble.restrict, [&] {
             Application::SetPersistentDataPath(folder.string());
             LoadInSpace();
             OpenTree();
@@ -247,7 +194,7 @@ TEST_F(SavedProgressTest, WhileSavesFailPurchasesSurviveTheReturnToTheMotherShip
             held = Holds(notice.find(LanguageManager::GetTextOrEmpty("save_failed")) == 0
                            && notice.find(trouble.reason) != std::string::npos,
                        "the notice says why: \"" + notice + "\"") && held;
-            return held;
+            return held && !testing::Test::HasFailure() ? 0 : 1;
         });
 
         fs::permissions(folder, fs::perms::owner_all);
