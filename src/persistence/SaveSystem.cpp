@@ -6,7 +6,6 @@
 #include "engine/io/FileWriterThread.h"
 
 #include <array>
-#include <utility>
 
 namespace {
 
@@ -40,6 +39,7 @@ std::array<Kept, 4>& KeptRecords()
     return kept;
 }
 
+// Save and Load are only ever asked for the four files above.
 Kept& KeptFor(std::string_view fileName)
 {
     for (Kept& kept : KeptRecords()) {

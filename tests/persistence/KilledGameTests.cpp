@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,21 +42,48 @@ pid_t StartGame(const fs::path& data, int seed)
     return child;
 }
 
-// The game killed outright at moments spread over its first seconds, each run going on from the
-// saves the killed one left: whenever the kill falls, every save and backup is whole.
+// Waits until `count` more files have been put in place in the folder watched by `watch` (or a
+// generous while has passed); how many were.
+int WaitForWrites(int watch, int count)
+{
+    int seen = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (int second = 0; seen < count && second < 120; ++second) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 1000) <= 0)
+            continue;
+        for (ssize_t got = ::read(watch, buffer, sizeof buffer), at = 0; got > 0 && at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            seen += (event->mask & IN_MOVED_TO) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return seen;
+}
+
+// The game killed outright right after its 1st, 2nd ... 8th write of a run (a save or a backup
+// put in place, the next one often under way), each run going on from the saves the killed one
+// left: wherever the kill falls, every save and backup is whole.
 TEST(KilledGameTest, AKillAtAnyMomentLeavesEverySaveAndBackupWhole)
 {
     std::string pattern = (fs::temp_directory_path() / "motherlode-killed-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     const fs::path data = pattern;
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(::inotify_add_watch(watch, data.c_str(), IN_MOVED_TO), 0);
     for (int run = 0; run < 8; ++run) {
-        SCOPED_TRACE("kill " + std::to_string(run));
+        SCOPED_TRACE("kill after write " + std::to_string(run + 1));
         const pid_t game = StartGame(data, run + 1);
         ASSERT_GT(game, 0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(120 + 110 * run));
+        const int writes = WaitForWrites(watch, run + 1);
         ::kill(game, SIGKILL);
         int status = 0;
         ::waitpid(game, &status, 0);
+        // Writes that ended between the count and the kill belong to this run.
+        alignas(inotify_event) char rest[4096];
+        while (::read(watch, rest, sizeof rest) > 0) {
+        }
+        ASSERT_GE(writes, run + 1) << "the game stopped saving";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the game was still playing when it was killed";
         for (const auto& [name, className] : saveFiles) {
             for (const std::string& file : {std::string(name), std::string(name) + ".bak"}) {
@@ -68,6 +95,7 @@ TEST(KilledGameTest, AKillAtAnyMomentLeavesEverySaveAndBackupWhole)
             }
         }
     }
+    ::close(watch);
     EXPECT_TRUE(fs::exists(data / "player.fun")) << "the runs got as far as saving progress";
     std::error_code ignored;
     fs::remove_all(data, ignored);
