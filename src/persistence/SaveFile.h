@@ -2,11 +2,11 @@
 
 #include "engine/save/NrbfRecord.h"
 
-class FileWriterThread;
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+class FileWriterThread;
 
 // One save file with the copies kept beside it, so that no progress is ever written over:
 // - "<file>.bak" holds the previous good content; every save that changes the file copies the

@@ -45,10 +45,10 @@ public:
     // when it fails; from is then untouched.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // Removes the hidden temporary files that a save of target killed midway left beside it
+    // Removes the hidden temporary files that a save of path killed midway left beside it
     // (".<name>.XXXXXX", beside the file a link leads to); nothing else is touched. Returns how
     // many were removed.
-    static int RemoveLeftovers(const std::filesystem::path& target);
+    static int RemoveLeftovers(const std::filesystem::path& path);
 
     // The file that a save of path replaces: path itself, or the file at the end of its links
     // when they lead to one.

@@ -55,6 +55,7 @@ public:
 
 private:
     void Run();
+    // Starts the thread when there is work it may do and none runs; the caller holds the lock.
     void StartIfDue(std::unique_lock<std::mutex>& lock);
     bool MayWrite() const { return holds == 0 || drains > 0; }
     // Does the write; "" or why it failed.
