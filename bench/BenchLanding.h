@@ -3,6 +3,7 @@
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Runtime.h"
 #include "space/ShipGoButton.h"
@@ -16,6 +17,7 @@
 inline void UseFreshSaveFolder(const std::string& name)
 {
     const auto saves = std::filesystem::temp_directory_path() / name;
+    SaveSystem::Flush();
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     Application::SetPersistentDataPath(saves.string());

@@ -25,6 +25,7 @@ public:
     }
     ~BenchFolder()
     {
+        SaveSystem::Flush();
         Application::SetPersistentDataPath("");
         std::error_code ignored;
         std::filesystem::remove_all(path, ignored);
@@ -35,8 +36,10 @@ private:
     std::filesystem::path path;
 };
 
-// A purchase with diamonds: the level changes, so every save also writes the backup, and every
-// write is flushed to the disk.
+// A purchase with diamonds. Argument 0: what the frame pays (the record is built and handed to
+// the writer thread, which writes the file and its backup behind the frame); 1: waited for
+// until it is on the disk (the level changes, so the backup is written too, and every write is
+// flushed to the disk).
 void BM_SaveGameDataWithBackup(benchmark::State& state)
 {
     BenchFolder folder;
@@ -46,12 +49,15 @@ void BM_SaveGameDataWithBackup(benchmark::State& state)
         DataManager::gunDamageLevel = (DataManager::gunDamageLevel + 1) % 15;
         if (!SaveSystem::SaveGameData())
             state.SkipWithError("the save failed");
+        if (state.range(0) == 1)
+            SaveSystem::Flush();
     }
     DataManager::gunDamageLevel = 0;
 }
-BENCHMARK(BM_SaveGameDataWithBackup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveGameDataWithBackup)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A save of content the file already holds: no backup is written, one flushed write remains.
+// A save of content the file already holds, waited for: no backup is written, one flushed write
+// remains.
 void BM_SaveGameDataUnchanged(benchmark::State& state)
 {
     BenchFolder folder;
@@ -60,6 +66,7 @@ void BM_SaveGameDataUnchanged(benchmark::State& state)
     for (auto _ : state) {
         if (!SaveSystem::SaveGameData())
             state.SkipWithError("the save failed");
+        SaveSystem::Flush();
     }
 }
 BENCHMARK(BM_SaveGameDataUnchanged)->Unit(benchmark::kMicrosecond);
@@ -70,6 +77,7 @@ void BM_LoadGameData(benchmark::State& state)
     BenchFolder folder;
     if (!folder.Valid() || !SaveSystem::SaveGameData())
         state.SkipWithError("no save to load");
+    SaveSystem::Flush();
     for (auto _ : state) {
         DataManager::LoadData();
         benchmark::DoNotOptimize(DataManager::gunDamageLevel);

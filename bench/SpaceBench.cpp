@@ -1,6 +1,7 @@
 #include "DrawnFrame.h"
 #include "content/GameScenes.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenTarget.h"
@@ -34,6 +35,7 @@ public:
     }
     ~SpaceAtFullSpeed()
     {
+        SaveSystem::Flush();
         Application::SetPersistentDataPath("");
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

@@ -3,6 +3,7 @@
 #include "battle/MonsterManager.h"
 #include "content/GameScenes.h"
 #include "core/DataManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -24,6 +25,7 @@ void UseCappedLevelFile()
 {
     const auto root = std::filesystem::temp_directory_path() / "motherlode-wave-bench";
     const auto data = root / "data";
+    SaveSystem::Flush();
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(data);
     for (const auto& entry : std::filesystem::directory_iterator(Application::dataPath()))

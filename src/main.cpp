@@ -8,6 +8,7 @@
 #include "app/StartupChecks.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FolderLock.h"
+#include "persistence/SaveSystem.h"
 
 #include <csignal>
 #include <cstdio>
@@ -90,5 +91,7 @@ int main(int argc, char** argv)
     } else if (options.headless && !options.showcase) {
         std::printf("%s\n", LandingSummary().c_str());
     }
+    // Saves are written behind the frames; the last ones reach the disk before the game goes.
+    SaveSystem::Flush();
     return code;
 }

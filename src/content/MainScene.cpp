@@ -11,6 +11,7 @@
 #include "content/DiamondTemplates.h"
 #include "content/DialoguePanelBuilder.h"
 #include "content/TipPanelBuilder.h"
+#include "content/SaveNoticeBuilder.h"
 #include "content/HudBuilder.h"
 #include "content/OptionsPanelBuilder.h"
 #include "content/MiningTemplates.h"
@@ -72,6 +73,7 @@ void BuildManagers(Scene& scene)
     BuildDialoguePanel(*hud.canvas);
     BuildTipPanel(*hud.canvas);
     BuildTutorialBanner(*hud.canvas);
+    BuildSaveNotice(*hud.canvas);
     MainCanvas& canvas = BuildMainCanvas(hud, &settlement);
     BuildOptionsPanel(*hud.canvas, canvas, options);
 }

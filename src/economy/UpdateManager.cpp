@@ -7,6 +7,7 @@
 #include "economy/ContainerBase.h"
 #include "economy/UpgradePanel.h"
 #include "options/AudioManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/timing/Sequence.h"
@@ -150,6 +151,9 @@ void UpdateManager::BuyUpdateContainer(ContainerBase& container)
     const bool shownInMode = !(root && root->showOnlyInSpace && isTemporaryUpgrade());
     if (!ledger || container.isRoot || !container.keyKnown() || !container.unlocked || !shownInMode)
         return;
+    // A permanent purchase saves the payment, then the level (and a refund or a departure after
+    // it); held together, the disk gets all of them in one write or none.
+    const SaveSystem::Batch purchase;
     if (isTemporaryUpgrade()) {
         const int32_t price = container.currentPrice();
         if (ledger->coinCount < price) {

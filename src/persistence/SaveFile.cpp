@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/io/AtomicFile.h"
+#include "engine/io/FileWriterThread.h"
 #include "engine/core/Log.h"
 #include "engine/save/NrbfReader.h"
 #include "engine/save/NrbfWriter.h"
@@ -178,19 +179,24 @@ std::optional<NrbfRecord> SaveFile::Load(const NrbfRecord& shape, bool logMissin
     return kept.record;
 }
 
-bool SaveFile::Save(const NrbfRecord& record) const
+std::string SaveFile::Save(const NrbfRecord& record, FileWriterThread& writer) const
 {
     if (!Application::persistentDataWritable())
-        return false;
+        return "the data folder " + Application::persistentDataPath() + " takes no new files";
+    const std::string unreadable = path + " could not be read";
     if (IsUntouchable(path))
-        return false;
+        return unreadable;
     RemoveLeftovers();
-    Examined current = Take(path, record.className);
+    // While an earlier save of the file is still on its way, the file is the game's own;
+    // otherwise it is looked at first, as a load would (a damaged one goes aside).
+    if (!writer.StateOf(path).pending)
+        Take(path, record.className);
     if (IsUntouchable(path))
-        return false;
-    const std::vector<uint8_t> fresh = NrbfWriter::Write(record);
+        return unreadable;
     const std::string backup = BackupPath();
-    if (current.kind == Examined::Kind::good && current.bytes != fresh && !IsUntouchable(backup))
-        AtomicFile::Write(backup, current.bytes);
-    return AtomicFile::Write(path, fresh);
+    FileWriterThread::KeepTest goodRecord = [className = record.className](std::span<const uint8_t> bytes) {
+        return NrbfReader::Read(bytes, className).has_value();
+    };
+    writer.Queue({path, NrbfWriter::Write(record), IsUntouchable(backup) ? std::string() : backup, std::move(goodRecord)});
+    return {};
 }

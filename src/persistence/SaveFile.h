@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class FileWriterThread;
+
 // One save file with the copies kept beside it, so that no progress is ever written over:
 // - "<file>.bak" holds the previous good content; every save that changes the file copies the
 //   old content there first, through the same atomic path.
@@ -27,9 +29,10 @@ public:
     // shape's class. Members that do not match shape (missing, unknown, another type) are named
     // in one log line; the record still carries the ones that match.
     std::optional<NrbfRecord> Load(const NrbfRecord& shape, bool logMissing) const;
-    // Replaces the file with the record, keeping the old content as the backup. False, with the
-    // file untouched, when the folder is read-only or the file was unreadable this run.
-    bool Save(const NrbfRecord& record) const;
+    // Hands the record's bytes to writer, which replaces the file and keeps the old content as
+    // the backup. "" when they are on their way; else why not (the folder takes no new files, the
+    // file was unreadable this run), with the file untouched.
+    std::string Save(const NrbfRecord& record, FileWriterThread& writer) const;
 
     const std::string& Path() const { return path; }
     std::string BackupPath() const;

@@ -3,10 +3,12 @@
 #include "content/UpgradeTree.h"
 #include "core/DataManager.h"
 #include "persistence/GameData.h"
+#include "engine/io/FileWriterThread.h"
 #include "persistence/SaveFile.h"
 #include "persistence/SaveSystem.h"
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -55,5 +57,9 @@ inline NrbfRecord TreeMaxRecord()
 // Writes `record` as the "player.fun" of `folder`; true when it is in place.
 inline bool WriteGameData(const std::string& folder, const NrbfRecord& record)
 {
-    return SaveFile(folder + std::string(SaveSystem::gameDataFile)).Save(record);
+    FileWriterThread writer;
+    if (!SaveFile(folder + std::string(SaveSystem::gameDataFile)).Save(record, writer).empty())
+        return false;
+    writer.Drain();
+    return std::filesystem::exists(folder + std::string(SaveSystem::gameDataFile));
 }

@@ -146,6 +146,7 @@ TEST_F(QuitExecutableTest, SIGTERMDuringTheFlightHomeQuitsWithEveryCarriedDiamon
         HistoryManager::tipChangeGameSpeedShowed = true;
         HistoryManager::tipSkipAnimationShowed = true;
         ASSERT_TRUE(SaveSystem::SaveHistoryData());
+        SaveSystem::Flush(); // on the disk before the watch starts: only the game's own saves count
         SaveWatch saves(folder);
         // In a window, so that the player's three seconds of watching the flight home are
         // seconds of real time; home after one cleared wave.
@@ -188,6 +189,7 @@ TEST_F(QuitExecutableTest, APlaythroughEndedBeforeTheRunIsClosedButNotReportedAs
     DataManager::baseSetSailLevel = 1;
     DataManager::motherShipDiamondCount = 37;
     ASSERT_TRUE(SaveSystem::SaveGameData());
+    SaveSystem::Flush(); // the planted saves are on the disk before the game starts
     for (int attempt = 0; attempt < 2; ++attempt) {
         ASSERT_TRUE(Start({"--headless", "--autoplay", "--frames", "4000"}));
         const int code = Finish();

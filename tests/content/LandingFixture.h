@@ -11,6 +11,7 @@
 #include "core/GamePlaythroughManager.h"
 #include "options/LanguageManager.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,8 @@ protected:
     void SetUp() override
     {
         SetLogQuiet(true);
+        // Saves of an earlier case may still be on their way into the folder.
+        SaveSystem::Flush();
         saveDir = std::filesystem::temp_directory_path() /
                   ("motherlode-battle-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
                    std::to_string(getpid()));
@@ -65,6 +68,7 @@ protected:
     void TearDown() override
     {
         runtime.reset();
+        SaveSystem::Flush();
         DataManager::ResetTest();
         DataManager::weaponGunUnlocked = true;
         // The catalogue a reload falls back to, the one-time flags and the language are

@@ -349,7 +349,7 @@ TEST_F(CatalogueTest, AReloadWithoutAReadableFileGoesBackToTheLastSavedCatalogue
     DataManager::SaveData();
     DataManager::UpgradeLevel("gunDamage"); // bought with gold
     DataManager::UpgradeLevel("weaponTeslaTower");
-    std::filesystem::remove(File("player.fun"));
+    Remove("player.fun");
 
     testing::internal::CaptureStderr();
     DataManager::LoadData();

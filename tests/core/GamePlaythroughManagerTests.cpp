@@ -42,7 +42,7 @@ TEST_F(PlaythroughTest, LoadReadsTheCountOrZeroWithoutAUsableRecord)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        std::filesystem::remove(File("gamePlaythrough.fun"));
+        Remove("gamePlaythrough.fun");
         row.plant(*this);
         GamePlaythroughManager::playThroughTime = 9;
         testing::internal::CaptureStderr();

@@ -216,6 +216,7 @@ TEST_F(LedgerTest, ATransferNeverSavesGoldLevelsWhenTheProgressFileCannotBeRead)
     };
     for (const auto& [what, trouble] : troubles) {
         SCOPED_TRACE(what);
+        SaveSystem::Flush();
         for (const auto& entry : std::filesystem::directory_iterator(folder))
             std::filesystem::remove(entry.path());
         FreshProcessValues();
@@ -224,6 +225,7 @@ TEST_F(LedgerTest, ATransferNeverSavesGoldLevelsWhenTheProgressFileCannotBeRead)
         StartScene();
         DataManager::UpgradeLevel("gunDamage");
         DataManager::UpgradeLevel("weaponLaser");
+        SaveSystem::Flush();
         trouble(*this);
 
         testing::internal::CaptureStderr();

@@ -7,6 +7,7 @@
 #include "economy/UpdateManager.h"
 #include "options/LanguageManager.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -74,6 +75,7 @@ TEST_P(UpgradeTreeShotTest, TheOpenTreeCoversTheLeftOfTheViewAndLeavesTheBattlef
         1280, 720, 40);
     LanguageManager::currentLanguage = "chinese";
     Application::SetPlatformIsAndroid(false);
+    SaveSystem::Flush();
     Application::SetPersistentDataPath("");
     DataManager::ResetTest();
     DataManager::weaponGunUnlocked = true;

@@ -97,6 +97,7 @@ TEST_F(FirstStartLanguageTest, AFirstStartSpeaksTheSystemsLanguageFromItsFirstFr
                                                           {"OptionsTitle", "options_title"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
+        SaveSystem::Flush(); // the last start's save reaches the disk before the file goes
         std::filesystem::remove(saveDir / "options.fun");
         testing::internal::CaptureStderr();
         SetLogQuiet(false);

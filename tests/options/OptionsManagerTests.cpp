@@ -165,6 +165,7 @@ TEST_F(OptionsTest, AFirstStartTakesTheSystemsLanguageAndLogsItButAFileIsNeverOv
     const Case cases[] = {{{"en_US"}, 0}, {{"zh_TW"}, 2}, {{"zh_CN"}, 1}, {{}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
+        SaveSystem::Flush();
         std::filesystem::remove(File("options.fun"));
         FreshProcessValues();
         Application::SetPreferredLocales(c.locales);

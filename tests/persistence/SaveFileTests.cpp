@@ -1,5 +1,6 @@
 #include "persistence/SaveFile.h"
 
+#include "ChildProcess.h"
 #include "SaveFolderFixture.h"
 #include "content/GameScenes.h"
 #include "persistence/SaveSystem.h"
@@ -11,17 +12,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -112,6 +109,7 @@ protected:
 
     void EmptyFolder() const
     {
+        SaveSystem::Flush();
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             fs::remove_all(entry.path());
     }
@@ -119,6 +117,7 @@ protected:
     // Saves are private to the user who wrote them; the child that reads them runs as another.
     void ShareFiles() const
     {
+        SaveSystem::Flush();
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read
                     | fs::perms::others_read);
@@ -126,6 +125,7 @@ protected:
 
     std::vector<std::string> Listing() const
     {
+        SaveSystem::Flush();
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder))
             names.push_back(entry.path().filename().string());
@@ -133,12 +133,14 @@ protected:
         return names;
     }
 
-    // Saves the older value, then (with a backup) the newer one, the way the game saves them.
+    // Saves the older value, then (with a backup) the newer one, the way the game saves them at
+    // two moments of a game: the older one is on the disk before the newer one is asked for.
     static void SaveHistory(const Owner& owner, bool withBackup)
     {
         owner.set(older);
         owner.save();
         if (withBackup) {
+            SaveSystem::Flush();
             owner.set(newer);
             owner.save();
         }
@@ -222,45 +224,6 @@ TEST_F(SaveFileTest, ADamagedBackupIsKeptAsideToo)
     EXPECT_EQ(Read("player.fun.bak.damaged"), Bytes{2});
 }
 
-struct ChildRun {
-    int code; // 0: the child's checks held
-    std::string log;
-};
-
-// Runs body in a child process after restrict (which may drop to another user or limit file
-// sizes). The child's log comes back through a pipe, which no file size limit applies to.
-ChildRun InChild(const std::function<void()>& restrict, const std::function<int()>& body)
-{
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        return {101, "no pipe"};
-    pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipe[0]);
-        ::dup2(pipe[1], STDERR_FILENO);
-        restrict();
-        ::_exit(body());
-    }
-    ::close(pipe[1]);
-    ChildRun run{100, {}};
-    char chunk[512];
-    for (ssize_t got; (got = ::read(pipe[0], chunk, sizeof chunk)) > 0;)
-        run.log.append(chunk, static_cast<size_t>(got));
-    ::close(pipe[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status))
-        run.code = WEXITSTATUS(status);
-    return run;
-}
-
-void BecomeNobody()
-{
-    // Root reads and writes anywhere, so the test run as root tries as nobody.
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-        ::_exit(99);
-}
-
 TEST_F(SaveFileTest, AFileThatCannotBeReadIsNeverWrittenOver)
 {
     fs::permissions(folder, fs::perms::all);
@@ -307,13 +270,7 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillGivesItsSaves)
                      | fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
              BecomeNobody();
          }},
-        {"no room for new files",
-         [] {
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit none{0, 0};
-             if (::setrlimit(RLIMIT_FSIZE, &none) != 0)
-                 ::_exit(99);
-         }},
+        {"no room for new files", FilesUpTo(0, 0)},
     };
     for (const auto& [what, restrict] : folders) {
         SCOPED_TRACE(what);
@@ -335,7 +292,14 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillGivesItsSaves)
                     return 1;
                 owner.set(later);
                 owner.save();
+                // The game's memory is the truth: a reload gives what it tried to save.
+                owner.set(older);
+                owner.load();
+                if (owner.get() != later)
+                    return 3;
             }
+            if (SaveSystem::WhyNotSaved().find("takes no new files") == std::string::npos)
+                return 4;
             return SaveSystem::SaveGameData() ? 2 : 0;
         });
 
@@ -346,6 +310,58 @@ TEST_F(SaveFileTest, AFolderThatTakesNoNewFilesStillGivesItsSaves)
         const std::string& lines = run.log;
         EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1) << lines;
         EXPECT_NE(lines.find("read-only"), std::string::npos) << lines;
+    }
+}
+
+TEST_F(SaveFileTest, ADiskThatFillsUpDuringTheGameLeavesTheFilesWholeAndTheGameOnWhatItSaved)
+{
+    for (const Owner& owner : owners)
+        SaveHistory(owner, true);
+    const std::vector<std::string> before = Listing();
+    std::vector<Bytes> contents;
+    for (const Owner& owner : owners)
+        contents.push_back(Read(owner.file));
+
+    // Room for the folder's write probe, none for a save; the room comes back later.
+    const ChildRun full = InChild(FilesUpTo(16, RLIM_INFINITY), [&] {
+        Application::SetPersistentDataPath(folder.string());
+        FreshProcessValues();
+        if (!Application::persistentDataWritable() || !SaveSystem::WhyNotSaved().empty())
+            return 1;
+        for (const Owner& owner : owners) {
+            owner.load();
+            owner.set(later);
+            owner.save();
+            SaveSystem::Flush();
+            owner.set(older);
+            owner.load();
+            if (owner.get() != later)
+                return 2;
+        }
+        if (SaveSystem::WhyNotSaved().find("File too large") == std::string::npos)
+            return 3;
+        std::vector<Bytes> unchanged;
+        for (const Owner& owner : owners)
+            unchanged.push_back(AtomicFile::ReadAll(File(owner.file)).value_or(Bytes{}));
+        if (unchanged != contents)
+            return 4;
+        // Room again: the next saves reach the disk and the notice has nothing more to say.
+        rlimit room{RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_FSIZE, &room);
+        for (const Owner& owner : owners)
+            owner.save();
+        SaveSystem::Flush();
+        return SaveSystem::WhyNotSaved().empty() ? 0 : 5;
+    });
+
+    EXPECT_EQ(full.code, 0) << full.log;
+    for (const Owner& owner : owners)
+        EXPECT_NE(full.log.find("cannot save " + File(owner.file).string() + ": "), std::string::npos) << full.log;
+    EXPECT_EQ(Listing(), before) << "no temporary file stays behind";
+    for (const Owner& owner : owners) {
+        FreshProcessValues();
+        owner.load();
+        EXPECT_EQ(owner.get(), later) << owner.file;
     }
 }
 
@@ -396,6 +412,33 @@ TEST_F(SaveFileTest, MembersThatDoNotMatchAreNamedAndTheRestLoads)
     EXPECT_NE(log.find("Of another type (default kept): gunSpeedLevelPermanent."), std::string::npos) << log;
     EXPECT_NE(log.find("Not known (ignored): \"odd\\x1b[2Jname\"."), std::string::npos) << log;
     EXPECT_EQ(log.find('\x1b'), std::string::npos) << "no control byte reaches the log";
+}
+
+TEST_F(SaveFileTest, ASaveLinkedIntoAnotherFolderKeepsLeadingThereAndReceivesTheProgress)
+{
+    const fs::path synced = folder / "synced";
+    fs::create_directory(synced);
+    DataManager::gunDamageLevel = older;
+    DataManager::SaveData();
+    SaveSystem::Flush();
+    fs::rename(File("player.fun"), synced / "player.fun");
+    fs::create_symlink(synced / "player.fun", File("player.fun"));
+    FreshProcessValues();
+    DataManager::LoadData();
+    ASSERT_EQ(DataManager::gunDamageLevel, older);
+
+    DataManager::gunDamageLevel = later;
+    DataManager::SaveData();
+
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"player.fun", "player.fun.bak", "synced"}));
+    EXPECT_TRUE(fs::is_symlink(File("player.fun")));
+    EXPECT_EQ(fs::read_symlink(File("player.fun")), synced / "player.fun");
+    std::optional<NrbfRecord> there = NrbfReader::Read(AtomicFile::ReadAll(synced / "player.fun").value_or(Bytes{}), "GameData");
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->GetInt("gunDamageLevelPermanent", -1), later);
+    std::optional<NrbfRecord> backup = NrbfReader::Read(Read("player.fun.bak"), "GameData");
+    ASSERT_TRUE(backup);
+    EXPECT_EQ(backup->GetInt("gunDamageLevelPermanent", -1), older) << "the backup stays beside the link";
 }
 
 TEST_F(SaveFileTest, LinksThatLeadNowhereOrInALoopAreNamedAndLeftAlone)

@@ -4,6 +4,7 @@
 #include "core/GamePlaythroughManager.h"
 #include "options/OptionsManager.h"
 #include "persistence/HistoryManager.h"
+#include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
 #include "engine/save/NrbfRecord.h"
 #include "engine/save/NrbfWriter.h"
@@ -22,7 +23,8 @@
 
 // A fresh per-user data folder for each test, and every class-wide value the saves touch put
 // back to what a fresh process starts with, so tests never see each other's progress. The system
-// prefers simplified Chinese, so no test depends on the machine's locale.
+// prefers simplified Chinese, so no test depends on the machine's locale. Saves are written
+// behind the game's back: every look at the folder (and its end) waits for them first.
 class SaveFolderTest : public testing::Test {
 public:
     using Bytes = std::vector<uint8_t>;
@@ -40,6 +42,7 @@ protected:
 
     void TearDown() override
     {
+        SaveSystem::Flush();
         FreshProcessValues();
         Application::SetPreferredLocales(std::nullopt);
         Application::SetPersistentDataPath("");
@@ -74,16 +77,28 @@ protected:
 public:
     std::filesystem::path File(std::string_view name) const { return folder / std::string(name); }
 
-    bool Exists(std::string_view name) const { return std::filesystem::exists(File(name)); }
+    bool Exists(std::string_view name) const
+    {
+        SaveSystem::Flush();
+        return std::filesystem::exists(File(name));
+    }
 
     Bytes Read(std::string_view name) const
     {
+        SaveSystem::Flush();
         std::ifstream in(File(name), std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
+    void Remove(std::string_view name) const
+    {
+        SaveSystem::Flush();
+        std::filesystem::remove(File(name));
+    }
+
     void Plant(std::string_view name, const Bytes& bytes) const
     {
+        SaveSystem::Flush();
         std::ofstream(File(name), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }

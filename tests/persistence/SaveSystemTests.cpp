@@ -100,11 +100,13 @@ TEST_F(SaveSystemTest, SavesReplaceTheWholeFileKeepTheOldOneAndLeaveNoTemporaryF
 {
     DataManager::gunDamageLevel = 9;
     ASSERT_TRUE(SaveSystem::SaveGameData());
+    SaveSystem::Flush();
     DataManager::gunDamageLevel = 2;
     ASSERT_TRUE(SaveSystem::SaveGameData());
     for (const SaveFile& file : saveFiles)
         ASSERT_TRUE(file.save());
 
+    SaveSystem::Flush();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
@@ -127,8 +129,9 @@ TEST_F(SaveSystemTest, WithoutADataFolderSavingIsOffAndNothingBreaks)
     Application::SetPersistentDataPath(File("not-a-folder").string());
     testing::internal::CaptureStderr();
     for (const SaveFile& file : saveFiles) {
-        EXPECT_FALSE(file.save()) << file.name;
         EXPECT_FALSE(file.load()) << file.name;
+        EXPECT_FALSE(file.save()) << file.name;
+        EXPECT_TRUE(file.load()) << file.name << ": what the game tried to save is what it loads";
     }
     DataManager::GameModeChoose(1);
     EXPECT_EQ(DataManager::gameModeIndex, 1);
@@ -136,6 +139,25 @@ TEST_F(SaveSystemTest, WithoutADataFolderSavingIsOffAndNothingBreaks)
     EXPECT_EQ(SaveSystem::PathOf(SaveSystem::gameDataFile), "");
     EXPECT_EQ(Read("not-a-folder"), (Bytes{1, 2, 3}));
     Application::SetPersistentDataPath(folder.string());
+}
+
+TEST_F(SaveSystemTest, TheFrameDoesNotWaitForTheDiskAndALoadMeanwhileGivesWhatWasSaved)
+{
+    {
+        // Held, the write waits as it would behind a slow disk.
+        const SaveSystem::Batch slowDisk;
+        DataManager::gunDamageLevel = 4;
+        ASSERT_TRUE(SaveSystem::SaveGameData());
+        EXPECT_FALSE(std::filesystem::exists(File("player.fun")));
+        EXPECT_EQ(SaveSystem::WhyNotSaved(), "") << "a save on its way is no failure";
+        DataManager::gunDamageLevel = 0;
+        DataManager::LoadData();
+        EXPECT_EQ(DataManager::gunDamageLevel, 4);
+    }
+    SaveSystem::Flush();
+    std::optional<NrbfRecord> saved = NrbfReader::Read(Read("player.fun"), "GameData");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->GetInt("gunDamageLevelPermanent", -1), 4);
 }
 
 TEST_F(SaveSystemTest, AFileWrittenByTheDotNetFormatterLoads)

@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/AppWindow.h"
+#include "engine/app/FrameTimeLog.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Screen.h"
@@ -25,6 +26,7 @@ App::App(Runtime& runtime_, AppOptions options_) : runtime(runtime_), options(st
     }
     if (options.screenshotPath.empty()) {
         window = std::make_unique<AppWindow>(options);
+        times = std::make_unique<FrameTimeLog>();
         if (!window->ok())
             Fail();
         return;
@@ -55,6 +57,8 @@ bool App::Frame()
     // A headless game that quit before its first frame runs none.
     if (options.headless && Application::IsQuitRequested())
         return Stop();
+    if (times)
+        times->FrameStart();
     // Input first, so the frame's steps see this frame's presses.
     if (window) {
         bool open = window->PollEvents();
@@ -66,10 +70,14 @@ bool App::Frame()
         }
     }
     float frameTime = window ? window->NextFrameTime() : fixedFrameTime;
+    if (times)
+        times->WorkStart();
     if (options.beforeFrame)
         options.beforeFrame();
     UiEvents::Process(runtime.scene());
     runtime.Frame(frameTime);
+    if (times)
+        times->WorkDone();
     if (window)
         window->Show(runtime.scene());
     if (target)
@@ -91,6 +99,7 @@ bool App::Stop()
     }
     window.reset();
     target.reset();
+    times.reset();
     over = true;
     return false;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class AppWindow;
+class FrameTimeLog;
 class OffscreenTarget;
 class Runtime;
 
@@ -82,6 +83,8 @@ private:
     Runtime& runtime;
     AppOptions options;
     std::unique_ptr<AppWindow> window;
+    // A windowed run's frame times, for MOTHERLODE_FRAME_TIMES.
+    std::unique_ptr<FrameTimeLog> times;
     std::unique_ptr<OffscreenTarget> target;
     WindowState state;
     int frame = 0;

@@ -5,10 +5,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -61,6 +65,9 @@ std::string WhyUnusable(const fs::path& folder)
         return "it cannot be created (" + error.message() + ")";
     if (!fs::is_directory(folder, error))
         return "it is not a folder";
+    // A folder that cannot be entered (mode 000) neither gives its saves nor takes new ones.
+    if (::access(folder.c_str(), X_OK) != 0)
+        return std::string("its files cannot be reached (") + std::strerror(errno) + ")";
     return {};
 }
 

@@ -11,8 +11,9 @@
 class Application {
 public:
     // The per-user data directory where saves live: --data-dir, else $MOTHERLODE_DATA_DIR,
-    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made or
-    // is not a folder. A folder that exists but takes no new files (read-only, full disk) is still
+    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made, is
+    // not a folder or cannot be entered (no search permission: its files can be neither read nor
+    // written). A folder that exists but takes no new files (read-only, full disk) is still
     // returned, so the saves in it are read; persistentDataWritable() then says false.
     static std::string persistentDataPath();
     // Whether files can be written in persistentDataPath(); false when there is none.

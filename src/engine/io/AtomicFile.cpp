@@ -16,9 +16,12 @@
 
 namespace {
 
-bool SaveFailure(const std::filesystem::path& path, const std::string& what, int error)
+bool SaveFailure(const std::filesystem::path& path, const std::string& what, int error, std::string* why)
 {
-    LogError("cannot save " + path.string() + ": " + what + ": " + std::strerror(error));
+    const std::string cause = what + ": " + std::strerror(error);
+    LogError("cannot save " + path.string() + ": " + cause);
+    if (why)
+        *why = cause;
     return false;
 }
 
@@ -107,18 +110,30 @@ void SyncFolder(const std::filesystem::path& folder)
 
 }
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes)
+std::filesystem::path AtomicFile::Destination(const std::filesystem::path& path)
 {
-    // A hidden name beside the target, so the rename never crosses file systems.
-    const std::filesystem::path folder = path.parent_path();
-    std::string tempName = TempPrefix(path);
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return path;
+    std::error_code error;
+    std::filesystem::path target = std::filesystem::canonical(path, error);
+    return error ? path : target;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* why)
+{
+    // A hidden name beside the file replaced, so the rename never crosses file systems and a
+    // link keeps leading to the new content.
+    const std::filesystem::path target = Destination(path);
+    const std::filesystem::path folder = target.parent_path();
+    std::string tempName = TempPrefix(target);
     tempName += tempSuffix;
     std::string tempPath = (folder / tempName).string();
     FileDescriptor file(::mkostemp(tempPath.data(), O_CLOEXEC));
     if (!file.Valid()) {
         int error = errno;
         const std::string where = folder.empty() ? "." : folder.string();
-        return SaveFailure(path, "cannot create a temporary file in " + where, error);
+        return SaveFailure(path, "cannot create a temporary file in " + where, error, why);
     }
 
     const char* step = nullptr;
@@ -128,12 +143,12 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::span<const uint8_
         step = "cannot flush";
     else if (file.Close() != 0)
         step = "cannot close";
-    else if (::rename(tempPath.c_str(), path.c_str()) != 0)
+    else if (::rename(tempPath.c_str(), target.c_str()) != 0)
         step = "cannot replace the file";
     if (step != nullptr) {
         int error = errno;
         ::unlink(tempPath.c_str());
-        return SaveFailure(path, step, error);
+        return SaveFailure(path, step, error, why);
     }
     SyncFolder(folder);
     return true;
@@ -191,8 +206,9 @@ bool AtomicFile::Move(const std::filesystem::path& from, const std::filesystem::
     return true;
 }
 
-int AtomicFile::RemoveLeftovers(const std::filesystem::path& target)
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& path)
 {
+    const std::filesystem::path target = Destination(path);
     const std::string prefix = TempPrefix(target) + ".";
     const size_t randomLength = tempSuffix.size() - 1;
     const std::filesystem::path folder = target.parent_path().empty() ? "." : target.parent_path();

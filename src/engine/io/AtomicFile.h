@@ -10,7 +10,8 @@
 
 // Whole-file saves that a crash or a full disk cannot leave half written: the bytes go to a
 // temporary file in the target's folder, are flushed to the disk, and the temporary file is
-// renamed over the target, so a reader sees either the old file or the new one.
+// renamed over the target, so a reader sees either the old file or the new one. A target that is
+// a link is written through: the file it leads to is replaced and the link stays.
 class AtomicFile {
 public:
     // Save files are a few hundred bytes; anything far larger is not one of ours.
@@ -28,8 +29,9 @@ public:
     };
 
     // True when the new content is in place. On failure logs a line naming the path and the
-    // cause, removes the temporary file, leaves the old file untouched and returns false.
-    static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes);
+    // cause, removes the temporary file, leaves the old file untouched and returns false; why,
+    // when given, gets the cause.
+    static bool Write(const std::filesystem::path& path, std::span<const uint8_t> bytes, std::string* why = nullptr);
 
     // The file's bytes or why there are none; logs nothing, the caller decides what to say.
     static Content Read(const std::filesystem::path& path, size_t maxBytes = maxReadBytes);
@@ -43,7 +45,12 @@ public:
     // when it fails; from is then untouched.
     static bool Move(const std::filesystem::path& from, const std::filesystem::path& to);
 
-    // Removes the hidden temporary files that a save of target killed midway left beside it
-    // (".<name>.XXXXXX"); nothing else is touched. Returns how many were removed.
-    static int RemoveLeftovers(const std::filesystem::path& target);
+    // Removes the hidden temporary files that a save of path killed midway left beside it
+    // (".<name>.XXXXXX", beside the file a link leads to); nothing else is touched. Returns how
+    // many were removed.
+    static int RemoveLeftovers(const std::filesystem::path& path);
+
+    // The file that a save of path replaces: path itself, or the file at the end of its links
+    // when they lead to one.
+    static std::filesystem::path Destination(const std::filesystem::path& path);
 };

@@ -144,6 +144,41 @@ TEST_F(ApplicationTest, AReadOnlyDataFolderIsStillTheDataFolderButNotWritable)
     EXPECT_TRUE(fs::is_empty(readOnly)) << "the probe file does not stay behind";
 }
 
+TEST_F(ApplicationTest, AFolderThatCannotBeEnteredIsUnusableNotReadOnly)
+{
+    fs::path closed = scratch / "closed";
+    fs::create_directories(closed);
+    fs::permissions(scratch, fs::perms::all);
+    fs::permissions(closed, fs::perms::none);
+    int log[2];
+    ASSERT_EQ(::pipe(log), 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // Root enters anywhere, so a root test run checks as nobody.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        ::close(log[0]);
+        ::dup2(log[1], STDERR_FILENO);
+        Application::SetPersistentDataPath(closed.string());
+        ::_exit(Application::persistentDataPath().empty() && !Application::persistentDataWritable() ? 0 : 4);
+    }
+    ::close(log[1]);
+    std::string lines;
+    char chunk[512];
+    for (ssize_t got; (got = ::read(log[0], chunk, sizeof chunk)) > 0;)
+        lines.append(chunk, static_cast<size_t>(got));
+    ::close(log[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    fs::permissions(closed, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "no path: none of its saves can be read or written";
+    EXPECT_NE(lines.find(closed.string()), std::string::npos) << lines;
+    EXPECT_NE(lines.find("its files cannot be reached (Permission denied)"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("read-only"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("are read"), std::string::npos) << lines;
+}
+
 TEST_F(ApplicationTest, DataPathComesFromTheOverrideTheEnvironmentOrTheStagedAssets)
 {
 #ifdef MOTHERLODE_DEFAULT_ASSETS

@@ -45,7 +45,7 @@ protected:
     {
         std::vector<std::string> names;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-            names.push_back(fs::relative(entry.path(), folder).string());
+            names.push_back(entry.path().lexically_relative(folder).string());
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -86,6 +86,44 @@ TEST_F(AtomicFileTest, WritesThenReplacesWholeContent)
         EXPECT_EQ(*back, *content);
         EXPECT_EQ(Listing(), std::vector<std::string>{"player.fun"});
     }
+}
+
+TEST_F(AtomicFileTest, ALinkIsWrittenThroughToTheFileItLeadsToAndStaysALink)
+{
+    // A save linked into another folder (a synced one, say), directly, by a relative path and
+    // through a second link.
+    const fs::path saves = folder / "saves";
+    const fs::path synced = folder / "synced";
+    fs::create_directories(saves);
+    fs::create_directories(synced);
+    Plant(synced / "player.fun", Bytes{1});
+    const struct {
+        const char* name;
+        fs::path leadsTo;
+    } links[] = {
+        {"direct.fun", synced / "player.fun"},
+        {"relative.fun", "../synced/player.fun"},
+        {"twice.fun", saves / "direct.fun"},
+    };
+    uint8_t content = 1;
+    for (const auto& link : links) {
+        SCOPED_TRACE(link.name);
+        fs::create_symlink(link.leadsTo, saves / link.name);
+        const Bytes fresh = {++content};
+        std::string why;
+        ASSERT_TRUE(AtomicFile::Write(saves / link.name, fresh, &why)) << why;
+        EXPECT_TRUE(fs::is_symlink(saves / link.name));
+        EXPECT_EQ(fs::read_symlink(saves / link.name), link.leadsTo);
+        EXPECT_EQ(AtomicFile::ReadAll(synced / "player.fun"), fresh);
+    }
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"saves", "saves/direct.fun", "saves/relative.fun",
+                             "saves/twice.fun", "synced", "synced/player.fun"}))
+        << "no temporary file left on either side";
+
+    // A killed save through the link left its temporary file beside the file it replaces.
+    Plant(synced / ".player.fun.Ab12Cd", Bytes{1});
+    EXPECT_EQ(AtomicFile::RemoveLeftovers(saves / "direct.fun"), 1);
+    EXPECT_FALSE(fs::exists(synced / ".player.fun.Ab12Cd"));
 }
 
 TEST_F(AtomicFileTest, FailedWritesKeepTheOldFileAndLeaveNothingBehind)
@@ -143,10 +181,13 @@ TEST_F(AtomicFileTest, FailedWritesKeepTheOldFileAndLeaveNothingBehind)
         std::optional<Bytes> before = AtomicFile::ReadAll(target);
         const std::vector<std::string> listingBefore = Listing();
 
-        if (c.restrictChild)
+        if (c.restrictChild) {
             EXPECT_TRUE(ChildWriteFails(c.restrictChild, target, fresh)) << c.label;
-        else
-            EXPECT_FALSE(AtomicFile::Write(target, fresh)) << c.label;
+        } else {
+            std::string why;
+            EXPECT_FALSE(AtomicFile::Write(target, fresh, &why)) << c.label;
+            EXPECT_NE(why, "") << c.label << ": the caller is told why";
+        }
 
         fs::permissions(caseFolder, fs::perms::owner_write, fs::perm_options::add);
         EXPECT_EQ(AtomicFile::ReadAll(target), before) << c.label;
