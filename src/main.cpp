@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "app/CommandLine.h"
 #include "app/StartupChecks.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/FolderLock.h"
 #include "persistence/SaveSystem.h"
@@ -26,6 +27,12 @@ int main(int argc, char** argv)
         std::fputs(CommandLine::Usage().c_str(), stdout);
         return 0;
     }
+    const std::string name = std::string("Motherlode ") + MOTHERLODE_VERSION;
+    if (options.version) {
+        std::printf("%s\n", name.c_str());
+        return 0;
+    }
+    LogInfo(name + ", assets in " + Application::dataPath());
     // A file-size limit (ulimit -f) then fails a save's write like a full disk, and the game
     // says so, instead of being killed at the first save.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -67,6 +74,8 @@ int main(int argc, char** argv)
     app.height = options.height;
     app.fullscreen = options.fullscreen;
     app.vsync = options.vsync;
+    app.title = name;
+    app.iconPath = Application::dataPath() + "/Icon/motherlode-128.png";
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay && !options.showcase) {
         player = std::make_unique<AutoPlayer>(options.autoplayWaves);

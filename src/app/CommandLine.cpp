@@ -45,6 +45,8 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
             out.autoplay = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, out.frames, 1, 100'000'000))
                 return "--frames needs a whole number of frames from 1 to 100000000";
@@ -100,5 +102,6 @@ std::string CommandLine::Usage()
            "                        or sooner when the base is in danger); 0: it stays until defeated\n"
            "  --report FILE         with --autoplay: also write the landings, purchases and levels as JSON\n"
            "  --showcase            show the engine's showcase scene instead of the game\n"
+           "  --version             print the version\n"
            "  --help                show this text\n";
 }

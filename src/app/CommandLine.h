@@ -13,6 +13,7 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool help = false;
+    bool version = false; // --version: print the version and stop
     bool developer = false; // --dev: the developer keys work
     bool autoplay = false; // --autoplay: the built-in player plays
     int autoplayWaves = 5; // --autoplay-waves: cleared waves before it launches home (0: never)

@@ -17,8 +17,8 @@ public:
 
     // The data folder given by --data-dir, else by $MOTHERLODE_DATA_DIR, can hold saves: it is a
     // folder or can be made one (it is created), and its path leaves room for every save's name.
-    // A read-only folder passes: its saves are read and the game says it cannot save. SDL's own
-    // per-user folder, used when neither is given, is not checked here.
+    // A read-only folder passes: its saves are read and the game says it cannot save. The per-user
+    // folder, used when neither is given, is not checked here.
     static std::string DataFolder(const LaunchOptions& options);
     // A --report file can be written where it is named: its folder exists and takes a new
     // file, and nothing but a regular file stands at the path.

@@ -8,10 +8,11 @@ TEST(CommandLineTest, ReadsEveryOption)
 {
     LaunchOptions o;
     EXPECT_EQ(CommandLine::Parse({"--headless", "--frames", "600", "--seed", "42", "--data-dir", "/tmp/x", "--android",
-                                  "--width", "2400", "--height", "1080", "--dev"},
+                                  "--width", "2400", "--height", "1080", "--dev", "--version"},
                                  o),
               "");
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.version);
     EXPECT_TRUE(o.android);
     EXPECT_TRUE(o.developer);
     EXPECT_EQ(o.frames, 600);

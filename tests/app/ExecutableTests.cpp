@@ -1,5 +1,6 @@
 #include "CommandOutput.h"
 #include "LeakCheckerBreakdown.h"
+#include "app/CommandLine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <utility>
 #include <unistd.h>
@@ -46,6 +48,20 @@ TEST(ExecutableTest, WrongFlagsPrintUsageAndExitWithTwo)
         EXPECT_NE(r.output.find(std::string("motherlode: ") + message), std::string::npos) << args << "\n" << r.output;
         EXPECT_NE(r.output.find("usage: motherlode"), std::string::npos) << args;
     }
+}
+
+TEST(ExecutableTest, VersionPrintsTheProjectsVersionAndTheLogStartsWithIt)
+{
+    const std::string version = MOTHERLODE_VERSION;
+    ASSERT_TRUE(std::regex_match(version, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << version;
+    RunResult r = RunGame("--version");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.output, "Motherlode " + version + "\n");
+    EXPECT_NE(CommandLine::Usage().find("--version"), std::string::npos);
+
+    r = RunGame("--headless --frames 1");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(r.output.rfind("[motherlode] Motherlode " + version + ", assets in ", 0), 0u) << r.output;
 }
 
 // A folder of its own for each test, removed at the end.

@@ -110,10 +110,14 @@ protected:
     std::vector<pid_t> background;
 };
 
-// The whole output is the one line: nothing was loaded, played or saved first.
+// The whole output is the version's log line and the one line: nothing was loaded, played or
+// saved first.
 void ExpectOnlyTheLine(const RunResult& r, const std::string& line)
 {
-    EXPECT_EQ(r.output, "motherlode: " + line + "\n");
+    const size_t end = r.output.find('\n');
+    EXPECT_EQ(r.output.substr(0, r.output.find(", assets in ")), std::string("[motherlode] Motherlode ") + MOTHERLODE_VERSION)
+        << r.output;
+    EXPECT_EQ(end == std::string::npos ? r.output : r.output.substr(end + 1), "motherlode: " + line + "\n");
 }
 
 TEST_F(StartupExecutableTest, AFolderThatCannotHoldSavesStopsTheGameAtOnce)

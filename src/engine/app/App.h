@@ -16,6 +16,8 @@ struct AppOptions {
     int width = 1280, height = 720;
     bool fullscreen = false;
     bool vsync = true;
+    std::string title = "Motherlode"; // the window's title
+    std::string iconPath; // the window's icon (PNG or SVG); SDL's own when empty
     // Called at the start of every frame, after the window's events and before the pointer is
     // routed: a built-in player feeds Input here, as the devices do.
     std::function<void()> beforeFrame;

@@ -1,5 +1,6 @@
 #include "engine/app/AppWindow.h"
 
+#include "engine/assets/PictureFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -12,6 +13,9 @@
 #include <string>
 
 namespace {
+
+// The side an SVG icon is drawn at; a PNG keeps its own size.
+constexpr int iconSide = 128;
 
 float DisplayPeriod(SDL_Window* window)
 {
@@ -54,12 +58,14 @@ AppWindow::AppWindow(const AppOptions& options)
         return;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window.reset(SDL_CreateWindow("Motherlode", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
+    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
                                   std::max(options.height, 1), flags));
     if (!window) {
         LogError(std::string("could not open a window: ") + SDL_GetError());
         return;
     }
+    if (!options.iconPath.empty())
+        SetIcon(options.iconPath);
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
     if (!renderer)
         renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
@@ -140,6 +146,18 @@ void AppWindow::OnWindowEvent(const SDL_WindowEvent& event)
     default:
         break;
     }
+}
+
+void AppWindow::SetIcon(const std::string& path)
+{
+    const PictureFile picture(path);
+    SDL_Surface* icon = picture.Decode(iconSide);
+    if (!icon) {
+        LogInfo("the window keeps the desktop's default icon: \"" + path + "\" cannot be used (" + picture.DecodeError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window.get(), icon);
+    SDL_FreeSurface(icon);
 }
 
 bool AppWindow::FullscreenKey(const SDL_Event& e)

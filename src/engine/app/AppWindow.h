@@ -6,6 +6,7 @@
 #include "engine/input/SdlInput.h"
 
 #include <memory>
+#include <string>
 
 class Renderer;
 class Scene;
@@ -37,6 +38,8 @@ public:
 private:
     // The one place for what the window says about itself: closed, focus, minimised, restored.
     void OnWindowEvent(const SDL_WindowEvent& event);
+    // Shows the picture at `path` as the window's icon; one log line when it cannot be used.
+    void SetIcon(const std::string& path);
     // F11 or Alt+Enter switches between a window and the whole desktop. True when the key was
     // Alt+Enter, which the game must not also see as Return; F11 is passed on.
     bool FullscreenKey(const SDL_Event& event);

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/UserDataFolder.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -39,19 +40,18 @@ void OnQuitSignal(int signal)
     std::signal(signal, SIG_DFL);
 }
 
-// SDL's per-user folder for the game; SDL creates it. "" if SDL has none.
-const std::string& SdlPrefPath()
+// The per-user folder, with an earlier version's saves moved into it at the first call. "" when
+// there is no home to keep it in.
+const std::string& DefaultDataFolder()
 {
     static const std::string path = [] {
-        char* pref = SDL_GetPrefPath("Motherlode", "Motherlode");
-        if (!pref) {
-            LogError(std::string("SDL has no per-user data folder for Motherlode (") + SDL_GetError() +
-                     "); start with --data-dir <folder> to save");
+        const std::string home = UserDataFolder::DataHome(Environment("XDG_DATA_HOME"), Environment("HOME"));
+        if (home.empty()) {
+            LogError("there is no per-user data folder (neither $XDG_DATA_HOME nor $HOME is set); start with "
+                     "--data-dir <folder> to save");
             return std::string();
         }
-        std::string result = WithoutTrailingSlash(pref);
-        SDL_free(pref);
-        return result;
+        return UserDataFolder::TakeOver(UserDataFolder::OldIn(home), UserDataFolder::In(home));
     }();
     return path;
 }
@@ -93,7 +93,7 @@ std::string Application::persistentDataPath()
 {
     std::string wanted = !persistentOverride.empty() ? persistentOverride : Environment("MOTHERLODE_DATA_DIR");
     if (wanted.empty())
-        wanted = SdlPrefPath();
+        wanted = DefaultDataFolder();
     if (persistentChecked && wanted == persistentWanted) {
         std::error_code error;
         if (persistentResolved.empty() || fs::is_directory(persistentResolved, error))
@@ -137,15 +137,22 @@ std::string Application::dataPath()
     if (!fromEnvironment.empty())
         return fromEnvironment;
     static const std::string installed = [] {
-#ifdef MOTHERLODE_DEFAULT_ASSETS
+        char* base = SDL_GetBasePath();
+        const std::string executableFolder = base ? base : "";
+        SDL_free(base);
         std::error_code error;
+#ifdef MOTHERLODE_INSTALLED_ASSETS
+        if (!executableFolder.empty()) {
+            const fs::path shared = (fs::path(executableFolder) / MOTHERLODE_INSTALLED_ASSETS).lexically_normal();
+            if (fs::is_directory(shared, error))
+                return WithoutTrailingSlash(shared.string());
+        }
+#endif
+#ifdef MOTHERLODE_DEFAULT_ASSETS
         if (fs::is_directory(MOTHERLODE_DEFAULT_ASSETS, error))
             return std::string(MOTHERLODE_DEFAULT_ASSETS);
 #endif
-        char* base = SDL_GetBasePath();
-        std::string folder = base ? std::string(base) + "assets" : std::string("assets");
-        SDL_free(base);
-        return folder;
+        return executableFolder + "assets";
     }();
     return installed;
 }

@@ -11,14 +11,16 @@
 class Application {
 public:
     // The per-user data directory where saves live: --data-dir, else $MOTHERLODE_DATA_DIR,
-    // else SDL's pref path for "Motherlode". Created on first use. Empty if it can't be made, is
-    // not a folder or cannot be entered (no search permission: its files can be neither read nor
-    // written). A folder that exists but takes no new files (read-only, full disk) is still
+    // else motherlode/ in the XDG data home (see UserDataFolder). Created on first use. Empty if it
+    // can't be made, is not a folder or cannot be entered (no search permission: its files can be
+    // neither read nor written). A folder that exists but takes no new files (read-only, full disk) is still
     // returned, so the saves in it are read; persistentDataWritable() then says false.
     static std::string persistentDataPath();
     // Whether files can be written in persistentDataPath(); false when there is none.
     static bool persistentDataWritable();
-    // The installed asset tree (resources, level file, text table).
+    // The asset tree (resources, level file, text table): SetDataPath, else $MOTHERLODE_ASSETS,
+    // else the installed one beside the executable (share/motherlode from its bin/), else the
+    // build tree's staged assets, else assets/ beside the executable.
     static std::string dataPath();
     // Files shipped beside the assets for direct reading ("StreamingAssets" under dataPath).
     static std::string streamingAssetsPath();

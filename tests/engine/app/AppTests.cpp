@@ -325,6 +325,50 @@ TEST_F(AppWindowTest, F11AndAltEnterSwitchToTheDesktopAndOnlyAltEnterIsKeptFromT
     }
 }
 
+// The one window open now (the offscreen driver keeps no other).
+SDL_Window* OpenWindow()
+{
+    for (Uint32 id = 1; id < 100000; ++id)
+        if (SDL_Window* window = SDL_GetWindowFromID(id))
+            return window;
+    return nullptr;
+}
+
+TEST_F(AppWindowTest, TheWindowHasTheTitleAndTheIconItIsGiven)
+{
+    const std::string assets = MOTHERLODE_DEFAULT_ASSETS;
+    const struct {
+        std::string icon;
+        bool usable;
+    } cases[] = {
+        {assets + "/Icon/motherlode-128.png", true},
+        {assets + "/Icon/motherlode.svg", true},
+        {"", true}, // SDL's own icon, and nothing to say
+        {assets + "/Icon/no-such-icon.png", false},
+        {assets + "/levelsXML.xml", false}, // not a picture
+    };
+    options.title = "Motherlode 0.1.2";
+    SetLogQuiet(false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icon);
+        options.iconPath = c.icon;
+        ::testing::internal::CaptureStderr();
+        {
+            App app(runtime, options);
+            ASSERT_TRUE(app.Frame());
+            SDL_Window* window = OpenWindow();
+            ASSERT_NE(window, nullptr);
+            EXPECT_STREQ(SDL_GetWindowTitle(window), "Motherlode 0.1.2");
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        const std::string refusal = "the window keeps the desktop's default icon: \"" + c.icon + "\" cannot be used";
+        EXPECT_EQ(log.find(refusal) != std::string::npos, !c.usable) << log;
+        if (c.usable) {
+            EXPECT_EQ(log.find("icon"), std::string::npos) << log;
+        }
+    }
+}
+
 }
 
 TEST(AppDriverTest, OnlyAnInvisibleDriverNobodyAskedForMeansThereIsNoDisplay)

@@ -81,18 +81,36 @@ TEST_F(ApplicationTest, PersistentPathComesFromTheFlagThenTheEnvironmentAndIsCre
     EXPECT_EQ(Application::persistentDataPath(), fromEnvironment.string());
 }
 
-TEST_F(ApplicationTest, WithoutFlagOrEnvironmentSdlsPrefPathIsUsed)
+TEST_F(ApplicationTest, WithoutFlagOrEnvironmentTheFolderIsMotherlodeInTheXdgDataHome)
 {
-    std::string home = scratch.string();
-    std::pair<bool, std::string> savedXdg;
+    const std::string home = (scratch / "home").string();
+    const std::string xdg = (scratch / "xdg").string();
+    const struct {
+        const char* xdgDataHome; // nullptr: unset
+        std::string expected;
+    } cases[] = {
+        {nullptr, home + "/.local/share/motherlode"},
+        {"", home + "/.local/share/motherlode"},
+        {"relative/data", home + "/.local/share/motherlode"},
+        {xdg.c_str(), xdg + "/motherlode"},
+    };
+    std::pair<bool, std::string> savedXdg, savedHome;
     Save("XDG_DATA_HOME", savedXdg);
-    setenv("XDG_DATA_HOME", home.c_str(), 1);
-    std::string path = Application::persistentDataPath();
+    Save("HOME", savedHome);
+    setenv("HOME", home.c_str(), 1);
+    // Each in a fresh process: the folder is found once per run.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& c : cases) {
+        if (c.xdgDataHome)
+            setenv("XDG_DATA_HOME", c.xdgDataHome, 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        EXPECT_EXIT(std::exit(Application::persistentDataPath() == c.expected && fs::is_directory(c.expected) ? 0 : 1),
+                    ::testing::ExitedWithCode(0), "")
+            << (c.xdgDataHome ? c.xdgDataHome : "(unset)");
+    }
     Restore("XDG_DATA_HOME", savedXdg);
-    ASSERT_FALSE(path.empty());
-    EXPECT_NE(path.back(), '/');
-    EXPECT_NE(path.find("Motherlode"), std::string::npos);
-    EXPECT_TRUE(fs::is_directory(path));
+    Restore("HOME", savedHome);
 }
 
 TEST_F(ApplicationTest, AnUnusableDataFolderGivesNoPathAndOneClearError)
