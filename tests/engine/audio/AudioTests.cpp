@@ -451,6 +451,18 @@ TEST_F(RecordedAudioTest, OverlappingOneShotsMixWithoutClipping)
     EXPECT_LT(r.Peak(), 0.99f);
 }
 
+TEST_F(RecordedAudioTest, ManyLoudSoundsAtOnceStayBelowFullScale)
+{
+    std::shared_ptr<AudioClip> loud = Clip("Sounds/loud", WriteSine("loud", 0.25f, 0.9f, 110), 0.25f);
+    Recording r = Record([&] {
+        for (int i = 0; i < 12; ++i)
+            Audio::PlayClipAtPoint(loud, {}, 1);
+    }, 0.45f);
+    const auto full = std::count_if(r.left.begin(), r.left.end(), [](float s) { return std::fabs(s) >= 32767 / 32768.0f; });
+    EXPECT_EQ(full, 0) << "samples at full scale";
+    EXPECT_GT(r.Peak(), 0.85f) << "limited, still loud";
+}
+
 TEST_F(RecordedAudioTest, ALoopFollowsVolumeChangesAndStopsWhenHidden)
 {
     SpeakerScene scene([&](AudioSource& s) {
