@@ -13,11 +13,14 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace {
 
 struct Channel {
     const AudioSource* owner = nullptr;
+    std::string clipPath;
+    bool loop = false;
     AudioGroup group = AudioGroup::Effects;
     float volume = 0;
     // Bookkeeping without a device: when the sound ends, in unscaled seconds.
@@ -70,6 +73,17 @@ bool Busy(int index)
     return channels[index].endTime > Time::unscaledTime();
 }
 
+// How many channels of `group` sound `clip` once through (loops aside).
+int CopiesSounding(const AudioClip& clip, AudioGroup group)
+{
+    int copies = 0;
+    for (int i = 0; i < AudioChannels::channelCount; ++i) {
+        const Channel& c = channels[i];
+        copies += c.group == group && !c.loop && c.clipPath == clip.path && Busy(i) ? 1 : 0;
+    }
+    return copies;
+}
+
 // A free channel of the group, else the oldest one-shot in it (a loop is never cut off).
 int PickChannel(AudioGroup group)
 {
@@ -86,7 +100,7 @@ int PickChannel(AudioGroup group)
     }
     if (oldest < 0 && !warnedFull) {
         warnedFull = true;
-        LogError("audio: every channel is held by a looping sound; further sounds are dropped");
+        LogError("audio: every channel is held by a loop or a source's own sound; further sounds are dropped");
     }
     return oldest;
 }
@@ -125,6 +139,8 @@ int AudioChannels::Start(AudioClip& clip, AudioGroup group, float volume, bool l
         if (!chunk)
             return -1;
     }
+    if (!loop && group == AudioGroup::Effects && CopiesSounding(clip, group) >= voicesPerClip)
+        return -1;
     int index = PickChannel(group);
     if (index < 0)
         return -1;
@@ -147,6 +163,8 @@ int AudioChannels::Start(AudioClip& clip, AudioGroup group, float volume, bool l
         c.endTime = loop ? std::numeric_limits<double>::infinity() : Time::unscaledTime() + clip.length;
     }
     c.owner = owner;
+    c.clipPath = clip.path;
+    c.loop = loop;
     c.group = group;
     c.volume = volume;
     c.startSerial = ++serial;
