@@ -47,6 +47,13 @@ void BGMPlayer::LoadData()
         source->Play();
     else
         source->Stop();
+    // The bed takes the place of the landing's music at once, not after a fade: the arrival home
+    // saves the progress, and a slow disk would otherwise hold the game in silence meanwhile.
+    AudioSource* bed = ambientSource.get();
+    if (bed && AmbientWanted() && !bed->isPlaying()) {
+        bed->volume = ambientLevel;
+        bed->Play();
+    }
 }
 
 void BGMPlayer::GetBGM()

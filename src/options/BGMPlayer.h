@@ -32,7 +32,8 @@ public:
     Handle<AudioSource> themeSource;
 
     // The refresh: enables the sources only while the music option is on and, if a landing is
-    // being played, restarts the landing's track from its beginning; otherwise stops it.
+    // being played, restarts the landing's track from its beginning; otherwise stops it, and the
+    // bed, if it is wanted, starts at once at its level.
     void LoadData();
     // Chooses the track for the current game mode without starting it.
     void GetBGM();
@@ -43,7 +44,7 @@ public:
     bool AmbientWanted() const;
 
     void Awake() override;
-    // Fades the bed in or out, on real time, as AmbientWanted changes.
+    // Fades the bed out, or in again after the end theme, on real time, as AmbientWanted changes.
     void Update() override;
     void OnDestroy() override;
 

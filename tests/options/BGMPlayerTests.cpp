@@ -197,7 +197,7 @@ TEST_F(BGMPlayerTest, TheAmbientBedFillsEverySilenceOfTheLandingMusic)
     EXPECT_FALSE(Bed().music) << "the bed follows the effect volume";
 }
 
-TEST_F(BGMPlayerTest, TheBedFadesInAndOutOnRealTime)
+TEST_F(BGMPlayerTest, TheBedGivesWayOverItsFadeAndTakesTheMusicsPlaceAtOnce)
 {
     Load();
     LetTheBedSettle();
@@ -212,8 +212,9 @@ TEST_F(BGMPlayerTest, TheBedFadesInAndOutOnRealTime)
     EXPECT_FALSE(Bed().isPlaying());
     Time::SetTimeScale(1);
     Base::instance->Dead();
-    RunSeconds(BGMPlayer::ambientFadeSeconds / 4);
-    EXPECT_NEAR(Bed().volume, level / 4, level * 0.05f) << "a quarter of the way in";
+    EXPECT_FALSE(Music().isPlaying());
+    EXPECT_TRUE(Bed().isPlaying()) << "in the very call that stops the music";
+    EXPECT_FLOAT_EQ(Bed().volume, level);
 }
 
 TEST_F(BGMPlayerTest, TheMusicOptionSilencesTheBedAtOnceAndBringsItBack)
@@ -239,6 +240,7 @@ TEST_F(BGMPlayerTest, TheGameEndPlaysItsThemeOnceAndThenTheBed)
     Load();
     LetTheBedSettle();
     ASSERT_TRUE(Bed().isPlaying());
+    const float level = Bed().volume;
     ASSERT_NE(DialoguePanel::instance->SpawnOnCanvas(GameEndPanel::templatePath), nullptr);
     RunSeconds(0.1f);
     EXPECT_TRUE(Theme().isPlaying());
@@ -248,10 +250,13 @@ TEST_F(BGMPlayerTest, TheGameEndPlaysItsThemeOnceAndThenTheBed)
     EXPECT_FALSE(Bed().isPlaying()) << "the bed makes way for the theme";
     const float length = Theme().clip->length;
     ASSERT_GT(length, 20);
+    ASSERT_TRUE(RunUntil([&] { return !Theme().isPlaying(); }, length)) << "the theme ends";
+    RunSeconds(BGMPlayer::ambientFadeSeconds / 4);
+    EXPECT_TRUE(Bed().isPlaying()) << "the bed comes back after the theme";
+    EXPECT_NEAR(Bed().volume, level / 4, level * 0.05f) << "fading in";
     RunSeconds(length);
     EXPECT_FALSE(Theme().isPlaying()) << "played once";
-    LetTheBedSettle();
-    EXPECT_TRUE(Bed().isPlaying()) << "the bed comes back after the theme";
+    EXPECT_FLOAT_EQ(Bed().volume, level);
 }
 
 // The bed is heard under everything, never louder than the landing's music and never so quiet

@@ -56,7 +56,8 @@ NamedSound SpaceComposer::Ambient()
         if (bar % 2 == 1)
             song.echoed.Mix(Instruments::EPiano(stars[bar][0] - 12, song.Beats(1), 0.4f), song.At(bar, 2.5f), 0.08f);
     }
-    return {"Clips/spaceAmbient", "`BGMPlayer`'s ambient bed: space, the mother ship, dialogues, settlement and the end panels (looping)",
+    return {"Clips/spaceAmbient", "`BGMPlayer`'s ambient bed wherever the landing's music is silent: space, the flights, the dialogues, "
+            "the end panels (looping)",
             "the quiet bed of space, 40 s in A minor: slow detuned pads drifting through Am9-F-C-Em7-Dm9 over a low A pedal, "
             "a faint wind of filtered noise and a few distant echoing bells; loops seamlessly",
             song.Render(0.95f, 0.45f, 1.5f, 0.45f, 1.05f, 0.5f)};
@@ -111,7 +112,7 @@ NamedSound SpaceComposer::VoyageEnd()
     theme.FadeIn(0.005f);
     theme.NormalizePeak(0.6f);
     return {"Clips/voyageEnd", "`BGMPlayer.PlayEndTheme`: the game-end panel opens (once, then the ambient bed)",
-            "the end of the voyage, 76 BPM, 10 bars in A minor (about 34 s): the outpost melody slowed over pads and an "
+            "the end of the voyage, 76 BPM, 10 bars in A minor (about 35 s): the outpost melody slowed over pads and an "
             "echoing electric piano, resolving to A major while bells climb and ring out in the hall",
             theme};
 }
