@@ -80,5 +80,5 @@ awk -v r="$rms" -v full="$full" -v q="$quietest" -v mode="$mode" 'BEGIN {
     if (r == "-inf" || r + 0 < -60) { print "FAIL: the run is silent (RMS " r " dB)"; exit 1 }
     if (full + 0 > 0) { print "FAIL: " full " samples at full scale"; exit 1 }
     if (mode == "voyage" && (q == "-inf" || q + 0 < -40)) { print "FAIL: a 10 s stretch at " q " dB RMS"; exit 1 }
-    print "ok: audible, never below -40 dB RMS for 10 s, and below full scale"
+    print mode == "voyage" ? "ok: audible, never below -40 dB RMS for 10 s, and below full scale" : "ok: audible and below full scale"
 }'
