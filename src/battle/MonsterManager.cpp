@@ -14,6 +14,7 @@
 #include "mining/Robot.h"
 #include "mining/RobotManager.h"
 #include "options/ADCanvas.h"
+#include "options/AudioManager.h"
 #include "panels/DialoguePanel.h"
 #include "panels/TipPanel.h"
 #include "engine/core/GameObject.h"
@@ -95,6 +96,7 @@ void MonsterManager::WaveBegin()
 {
     GetIntervalBetweenWaves();
     spawnTimer = spawnTimeMax;
+    AudioManager::PlayClip("waveStart");
     SpawnMonsterLevel(waveIndex);
     if (TimeManager::instance) {
         TimeManager::instance->UpdateWaveIndex(AbsoluteWaveIndex());
@@ -283,6 +285,8 @@ void MonsterManager::WaveClean()
             TipPanel::instance->ShowUpdateWithGoldTip();
     }
     const bool playing = GameManager::instance && GameManager::instance->thisGameState == ::GameState::playing;
+    if (playing)
+        AudioManager::PlayClip("waveCleared");
     if (playing && DataManager::thisGameMode() == GameMode::pickDiamond && MinesManager::instance)
         MinesManager::instance->DiamondSpawnersSpawnDiamond(AbsoluteWaveIndex());
 }

@@ -58,14 +58,46 @@ void AudioManager::PlayClips(const std::string& clipFileName, float volome)
 {
     if (!instance)
         return;
-    const std::vector<std::shared_ptr<AudioClip>>& variants = instance->Variants(clipFileName);
-    if (variants.empty()) {
-        if (instance->reportedEmptyFolders.insert(clipFileName).second)
-            LogError("sound folder \"" + variantFolder + clipFileName + "\" holds no clips; nothing plays for it");
+    const std::vector<std::shared_ptr<AudioClip>>* variants = instance->PlayableVariants(clipFileName);
+    if (!variants)
         return;
-    }
-    int pick = Random::Range(0, static_cast<int>(variants.size()));
-    instance->Play(clipFileName, variants[static_cast<size_t>(pick)], OptionsManager::audioVolumeValue * volome);
+    int pick = Random::Range(0, static_cast<int>(variants->size()));
+    instance->Play(clipFileName, (*variants)[static_cast<size_t>(pick)], OptionsManager::audioVolumeValue * volome);
+}
+
+void AudioManager::PlayClipsSpaced(const std::string& clipFileName, float volome, double spacingSeconds)
+{
+    if (!instance)
+        return;
+    const double now = Time::unscaledTime();
+    auto [start, first] = instance->spacedStarts.try_emplace(clipFileName, now);
+    if (!first && now - start->second < spacingSeconds)
+        return;
+    const std::vector<std::shared_ptr<AudioClip>>* variants = instance->PlayableVariants(clipFileName);
+    if (!variants)
+        return;
+    start->second = now;
+    const size_t pick = std::min(variants->size() - 1, static_cast<size_t>(instance->NextVariation() * variants->size()));
+    const float volume = volome * (1 - volumeSpread * instance->NextVariation());
+    instance->Play(clipFileName, (*variants)[pick], OptionsManager::audioVolumeValue * volume);
+}
+
+const std::vector<std::shared_ptr<AudioClip>>* AudioManager::PlayableVariants(const std::string& folder)
+{
+    const std::vector<std::shared_ptr<AudioClip>>& variants = Variants(folder);
+    if (!variants.empty())
+        return &variants;
+    if (reportedEmptyFolders.insert(folder).second)
+        LogError("sound folder \"" + variantFolder + folder + "\" holds no clips; nothing plays for it");
+    return nullptr;
+}
+
+float AudioManager::NextVariation()
+{
+    variation ^= variation << 13;
+    variation ^= variation >> 17;
+    variation ^= variation << 5;
+    return static_cast<float>(variation >> 8) / 16777216.0f;
 }
 
 const std::vector<std::shared_ptr<AudioClip>>& AudioManager::Variants(const std::string& folder)

@@ -1,5 +1,6 @@
 #include "panels/GameEndPanel.h"
 
+#include "options/BGMPlayer.h"
 #include "panels/EmptyDataPanel.h"
 #include "panels/MainCanvasButtons.h"
 #include "engine/app/Application.h"
@@ -33,6 +34,8 @@ void GameEndPanel::Awake()
 
 void GameEndPanel::Start()
 {
+    if (BGMPlayer::instance)
+        BGMPlayer::instance->PlayEndTheme();
     StartSequence(FadeIn());
 }
 

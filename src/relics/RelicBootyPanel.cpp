@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/GameSpeedManager.h"
 #include "options/ADCanvas.h"
+#include "options/AudioManager.h"
 #include "options/LanguageManager.h"
 #include "engine/ui/Button.h"
 #include "engine/core/Log.h"
@@ -53,7 +54,11 @@ void RelicBootyPanel::Awake()
     Show(closeButton, false);
 }
 
-void RelicBootyPanel::Start() { StartSequence(Opening()); }
+void RelicBootyPanel::Start()
+{
+    AudioManager::PlayClip("relicShow");
+    StartSequence(Opening());
+}
 
 Sequence RelicBootyPanel::Opening()
 {
@@ -138,6 +143,7 @@ void RelicBootyPanel::ChooseRelic(RelicBootyContainer& relicBootyContainer)
     if (choiceMade)
         return;
     choiceMade = true;
+    AudioManager::PlayClip("relicChosen");
     Leave();
     if (RelicManager::instance)
         RelicManager::instance->GetRelic(relicBootyContainer.relicName);

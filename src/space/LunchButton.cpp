@@ -1,6 +1,7 @@
 #include "space/LunchButton.h"
 
 #include "core/GameManager.h"
+#include "options/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -55,5 +56,6 @@ void LunchButton::Click()
         LogInfo("launch ignored: no battle is being played");
         return;
     }
+    AudioManager::PlayClip("shipLaunch");
     onLaunch.Invoke();
 }

@@ -4,6 +4,7 @@
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
 #include "core/UpgradeLimit.h"
+#include "options/AudioManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -79,6 +80,7 @@ void GunController::Fire()
     const GameObject* bulletTemplate = Resources::LoadTemplate("Bullets/gunBullet");
     if (!bulletTemplate)
         return;
+    AudioManager::PlayClipsSpaced("gunShot", 1, shotSoundSpacing);
     const Vector3 from = muzzle ? muzzle->position() : transform().position();
     GameObject& shot = Instantiate(*bulletTemplate, from, Quaternion::identity());
     if (Bullet* bullet = shot.GetComponent<Bullet>()) {

@@ -29,6 +29,8 @@ public:
     Handle<SpriteRenderer> gunTopSpriteRenderer;
     // Charge rate, from "gunSpeed".
     float fireSpeed = 1;
+    // However many guns fire at whatever game speed, a shot is heard at most this often (real seconds).
+    static constexpr double shotSoundSpacing = 0.12;
 
     Monster* cloestMonster() const;
     float distanceToCloestMonster() const;

@@ -98,7 +98,8 @@ protected:
         return files;
     }
 
-    static bool IsMusic(const fs::path& file) { return file.parent_path().filename() == "Clips" && file.stem().string().rfind("outpost", 0) == 0; }
+    // The music lies directly in "Clips/"; the effects' variant folders are below it.
+    static bool IsMusic(const fs::path& file) { return file.parent_path().filename() == "Clips"; }
 
     static inline fs::path dir;
     static inline int status = -1;
@@ -109,11 +110,13 @@ TEST_F(GeneratedSoundsTest, EverySoundTheGamePlaysExists)
     const char* single[] = {"Sounds/dialogue", "Sounds/childShipSlowDown", "Sounds/gold", "Sounds/diamond",
                             "Sounds/fighterPlane", "Sounds/rootContainer", "Sounds/upgradeCompleted",
                             "Sounds/upgradeFail", "Sounds/showUpgrade", "Sounds/hideUpgrade",
-                            "Sounds/childShipEngine", "Clips/outpost2", "Clips/outpost2fast"};
+                            "Sounds/childShipEngine", "Sounds/waveStart", "Sounds/waveCleared", "Sounds/relicShow",
+                            "Sounds/relicChosen", "Sounds/shipLaunch", "Clips/outpost2", "Clips/outpost2fast",
+                            "Clips/spaceAmbient", "Clips/voyageEnd"};
     for (const char* name : single)
         EXPECT_TRUE(fs::is_regular_file(dir / (std::string(name) + ".wav"))) << name;
 
-    for (const char* folder : {"Clips/monsterDeadBody", "Clips/baseHitted"}) {
+    for (const char* folder : {"Clips/monsterDeadBody", "Clips/baseHitted", "Clips/gunShot"}) {
         size_t variants = 0;
         if (fs::is_directory(dir / folder)) {
             for (auto& e : fs::directory_iterator(dir / folder))
@@ -146,7 +149,7 @@ TEST_F(GeneratedSoundsTest, EveryFileIsAudibleBelowFullScaleAndOfItsLength)
 
 TEST_F(GeneratedSoundsTest, LoopsHaveNoSeam)
 {
-    for (const char* name : {"Clips/outpost2", "Clips/outpost2fast", "Sounds/childShipEngine"}) {
+    for (const char* name : {"Clips/outpost2", "Clips/outpost2fast", "Clips/spaceAmbient", "Sounds/childShipEngine"}) {
         Wav w = ReadWav(dir / (std::string(name) + ".wav"));
         ASSERT_TRUE(w.valid) << name;
         std::vector<int> steps;

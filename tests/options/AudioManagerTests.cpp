@@ -117,7 +117,8 @@ TEST_F(AudioManagerTest, EveryNamedEffectPlaysItsOneClipAtTheEffectVolume)
     Load();
     OptionsManager::audioVolumeValue = 0.6f;
     const char* names[] = {"dialogue", "childShipSlowDown", "gold", "diamond", "fighterPlane", "rootContainer",
-                           "upgradeCompleted", "upgradeFail", "showUpgrade", "hideUpgrade", "coin"};
+                           "upgradeCompleted", "upgradeFail", "showUpgrade", "hideUpgrade", "coin", "waveStart",
+                           "waveCleared", "relicShow", "relicChosen", "shipLaunch"};
     for (const char* name : names) {
         const long before = Audio::PlayedCount();
         AudioManager::PlayClip(name);

@@ -239,11 +239,14 @@ Sound BulletHit()
     return Finish(s, quiet);
 }
 
-Sound GunShot()
+// The main gun: a short, soft 'tock' with a little zip, so that a stream of shots at x4 stays a
+// light patter; variants differ in pitch.
+Sound GunShot(float pitch, uint64_t seed)
 {
-    Sound pew = Synth::Tone(R, 0.16f, Wave::Square, Glide(1400, 330, 0.12f), Percussive(0.001f, 0.045f));
-    Sound s = Synth::Filtered(pew, Mode::LowPass, Glide(6000, 1400, 0.12f));
-    s.Mix(Synth::Filtered(Synth::Noise(R, 0.02f, 71, Percussive(0.0005f, 0.004f)), Mode::HighPass, Constant(2500)), 0, 0.4f);
+    Sound zip = Synth::Tone(R, 0.09f, Wave::Square, Glide(1100 * pitch, 420 * pitch, 0.06f), Percussive(0.001f, 0.018f));
+    Sound s = Synth::Filtered(zip, Mode::LowPass, Glide(3800, 1200, 0.06f));
+    s.Mix(Synth::Tone(R, 0.08f, Wave::Sine, Glide(190 * pitch, 90 * pitch, 0.05f), Percussive(0.001f, 0.025f)), 0, 0.7f);
+    s.Mix(Synth::Filtered(Synth::Noise(R, 0.015f, seed, Percussive(0.0005f, 0.003f)), Mode::HighPass, Constant(3000)), 0, 0.3f);
     return Finish(s, quiet);
 }
 
@@ -476,7 +479,7 @@ std::vector<NamedSound> EffectBank::All()
         "the child ship's engine: a low detuned hum with air noise; loops seamlessly", ChildShipEngine());
     add("Sounds/shipLandedEffect", "an AudioSource (playOnAwake) in the \"shipLandedEffect\" effect template",
         "thruster blast dying into dust with a heavy touch-down thud", ShipLanded());
-    add("Sounds/shipLaunch", "optional: the launch back to the mother ship",
+    add("Sounds/shipLaunch", "`PlayClip`: the launch button sends the ship back to the mother ship",
         "rocket ignition: a thud, then a roar opening up as the ship climbs", ShipLaunch());
     add("Sounds/gold", "`PlayClip`: a robot delivers gold",
         "classic two-note coin chime (B5 then E6) with a bell glint", Gold());
@@ -498,16 +501,14 @@ std::vector<NamedSound> EffectBank::All()
         "a short airy whoosh rising: the upgrade tree opens", PanelSweep(500, 4000, 241));
     add("Sounds/hideUpgrade", "`PlayClip`: the upgrade tree hidden",
         "the same whoosh falling: the upgrade tree closes", PanelSweep(3500, 500, 242));
-    add("Sounds/waveStart", "optional: a wave begins",
+    add("Sounds/waveStart", "`PlayClip`: a wave begins (`MonsterManager.WaveBegin`)",
         "an alarm horn: two brassy chord blasts, the second a fourth higher", WaveStart());
-    add("Sounds/waveCleared", "optional: a wave cleared",
+    add("Sounds/waveCleared", "`PlayClip`: a wave cleared during a landing (`MonsterManager.WaveClean`)",
         "a short victory jingle: G-C-E bells settling on a C-major chord", WaveCleared());
-    add("Sounds/relicShow", "optional: the relic choice opens",
+    add("Sounds/relicShow", "`PlayClip`: the relic choice opens",
         "a magical shimmer: rising bells over a swelling pad and a long hall tail", RelicShow());
-    add("Sounds/relicChosen", "optional: a relic taken",
+    add("Sounds/relicChosen", "`PlayClip`: a relic card picked",
         "a bright bell chord on A with a quick whoosh and sparkle", RelicChosen());
-    add("Sounds/gunShot", "optional: guns other than the main gun (the main gun is silent)",
-        "a light blaster 'pew' (the gun itself stays silent; for other guns)", GunShot());
     add("Sounds/bulletHit", "an AudioSource in the \"bulletHit\" effect template",
         "a small dry tick with a low blip", BulletHit());
     add("Sounds/missileLaunch", "optional: a missile fired",
@@ -537,6 +538,11 @@ std::vector<NamedSound> EffectBank::All()
         add("Clips/monsterDeadBody/" + std::to_string(i + 1), "`AudioManager.PlayClips(\"monsterDeadBody\", 0.5)`: a monster dies",
             "a monster's death, variant " + std::to_string(i + 1) + ": a wet splat and a falling gloop with a short squeal",
             MonsterDeadBody(deathPitches[i], 300 + i));
+    const float shotPitches[] = {1, 0.94f, 1.06f, 0.89f};
+    for (int i = 0; i < 4; ++i)
+        add("Clips/gunShot/" + std::to_string(i + 1), "`AudioManager.PlayClipsSpaced(\"gunShot\", ...)`: a main gun fires",
+            "the main gun, variant " + std::to_string(i + 1) + ": a short soft tock with a little zip",
+            GunShot(shotPitches[i], 500 + i));
     const float hitPitches[] = {180, 210, 158};
     for (int i = 0; i < 3; ++i)
         add("Clips/baseHitted/" + std::to_string(i + 1), "`AudioManager.PlayClips(\"baseHitted\", 0.75)`: the base is hit",

@@ -7,7 +7,6 @@
 // the driving battle version. Each is a whole number of bars and loops without a seam.
 class MusicComposer {
 public:
-    static constexpr int rate = 22050;
     static NamedSound Outpost();
     static NamedSound OutpostFast();
 };

@@ -1,9 +1,11 @@
-// soundgen: synthesises every sound effect and both music loops of the game into an asset
-// folder. No samples are used; everything is oscillators, noise, envelopes and filters.
+// soundgen: synthesises every sound effect and the music of the game (the two landing loops,
+// the ambient bed of space and the end theme) into an asset folder. No samples are used;
+// everything is oscillators, noise, envelopes and filters.
 //   soundgen <asset dir>   writes <asset dir>/Sounds/*.wav and <asset dir>/Clips/...
 //   soundgen --list        prints the table of docs/sounds.md
 #include "soundgen/EffectBank.h"
 #include "soundgen/MusicComposer.h"
+#include "soundgen/SpaceComposer.h"
 #include "soundgen/WavFile.h"
 
 #include <cmath>
@@ -19,6 +21,8 @@ std::vector<NamedSound> Everything()
     std::vector<NamedSound> all = EffectBank::All();
     all.push_back(MusicComposer::Outpost());
     all.push_back(MusicComposer::OutpostFast());
+    all.push_back(SpaceComposer::Ambient());
+    all.push_back(SpaceComposer::VoyageEnd());
     return all;
 }
 

@@ -1,11 +1,14 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/AudioChannels.h"
+#include "engine/audio/AudioLimiter.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace {
@@ -13,6 +16,15 @@ constexpr int sampleRate = 44100;
 constexpr int outputChannels = 2;
 // About 23 ms of latency at 44.1 kHz: short enough for hits to feel immediate.
 constexpr int bufferFrames = 1024;
+
+std::unique_ptr<AudioLimiter> limiter;
+
+// Runs on the audio thread after every channel has been added to the buffer.
+void SDLCALL LimitMix(void*, Uint8* stream, int bytes)
+{
+    if (limiter && bytes > 0)
+        limiter->LimitMix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
+}
 } // namespace
 
 bool Audio::Open()
@@ -29,11 +41,18 @@ bool Audio::Open()
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    // The device keeps the 16-bit samples the limiter works on; only its rate and its number of
+    // output channels may differ from the ones asked for.
+    int frequency = sampleRate;
+    int channels = outputChannels;
+    Mix_QuerySpec(&frequency, nullptr, &channels);
     Mix_Init(MIX_INIT_OGG);
     Mix_AllocateChannels(AudioChannels::channelCount);
     // Music channels are chosen by the game only, never by SDL_mixer for a free effect.
     Mix_ReserveChannels(AudioChannels::musicChannelCount);
     AudioChannels::Reset(true);
+    limiter = std::make_unique<AudioLimiter>(frequency, channels);
+    Mix_SetPostMix(LimitMix, nullptr);
     const char* driver = SDL_GetCurrentAudioDriver();
     LogInfo(std::string("audio: ") + (driver ? driver : "unknown") + " driver, " + std::to_string(sampleRate) + " Hz stereo, " +
             std::to_string(AudioChannels::channelCount) + " channels");
@@ -45,8 +64,10 @@ void Audio::Close()
     if (!AudioChannels::DeviceOpen())
         return;
     Mix_HaltChannel(-1);
+    Mix_SetPostMix(nullptr, nullptr);
     AudioChannels::Reset(false);
     Mix_CloseAudio();
+    limiter.reset();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -17,13 +17,18 @@ class AudioChannels {
 public:
     static constexpr int channelCount = 32;
     static constexpr int musicChannelCount = 2;
+    // At most this many copies of one clip sound at once as effects (loops aside); a further start
+    // of it is dropped. A burst of explosions then stays a few voices, not a wall of them, and
+    // leaves channels free for every other sound.
+    static constexpr int voicesPerClip = 4;
 
     // Resets the table when the device opens or closes.
     static void Reset(bool deviceOpen);
     static bool DeviceOpen();
 
     // Starts `clip` on a free channel of `group` at `volume` (0..1, before the group's gain).
-    // `owner` may be null for a sound nobody stops. Returns the channel, or -1 if nothing plays.
+    // `owner` may be null for a sound nobody stops. Returns the channel, or -1 if nothing plays
+    // (among others when voicesPerClip copies of a one-time effect already sound).
     static int Start(AudioClip& clip, AudioGroup group, float volume, bool loop, const AudioSource* owner);
     // A fire-and-forget effect: counted, then started like Start without looping.
     static void StartOneShot(AudioClip& clip, AudioGroup group, float volume, const AudioSource* owner);

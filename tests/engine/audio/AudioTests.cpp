@@ -1,6 +1,7 @@
 #include "../assets/AssetBytes.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioChannels.h"
 #include "engine/audio/AudioClipDecoder.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -272,6 +273,35 @@ TEST_F(HeadlessAudioTest, ACopiedSourceDoesNotControlTheOriginalsSound)
     EXPECT_TRUE(scene.source().isPlaying());
 }
 
+// Effects made in a burst (explosions at x4) share their clip: a few copies sound, the rest are
+// dropped, and every other sound still finds a channel.
+TEST_F(HeadlessAudioTest, AtMostFourCopiesOfOneClipSoundAtOnce)
+{
+    SpeakerScene scene([this](AudioSource& s) { s.clip = tone; });
+    std::vector<AudioSource*> copies;
+    for (int i = 0; i < AudioChannels::voicesPerClip + 2; ++i)
+        copies.push_back(scene.runtime.scene().Instantiate(*scene.speaker).GetComponent<AudioSource>());
+    for (AudioSource* copy : copies)
+        copy->Play();
+    const auto playing = [&copies] {
+        return std::count_if(copies.begin(), copies.end(), [](const AudioSource* s) { return s->isPlaying(); });
+    };
+    EXPECT_EQ(playing(), AudioChannels::voicesPerClip);
+    EXPECT_FALSE(copies.back()->isPlaying()) << "the extra copies are dropped, not the first ones";
+
+    AudioSource& other = scene.source();
+    other.clip = Clip("Sounds/otherTone", "", 0.5f);
+    other.Play();
+    EXPECT_TRUE(other.isPlaying()) << "another clip plays";
+    copies.back()->loop = true;
+    copies.back()->Play();
+    EXPECT_TRUE(copies.back()->isPlaying()) << "a loop of the clip plays";
+
+    scene.Seconds(0.6f);
+    copies.front()->Play();
+    EXPECT_TRUE(copies.front()->isPlaying()) << "once the burst has ended the clip plays again";
+}
+
 // With SDL's dummy driver: a real device that plays in real time into nothing.
 class DeviceAudioTest : public ::testing::Test {
 protected:
@@ -468,6 +498,18 @@ TEST_F(RecordedAudioTest, OverlappingOneShotsMixWithoutClipping)
     }, 0.45f);
     EXPECT_NEAR(r.Peak(), 0.8f, 0.03f) << "two identical one-shots add up";
     EXPECT_LT(r.Peak(), 0.99f);
+}
+
+TEST_F(RecordedAudioTest, ManyLoudSoundsAtOnceStayBelowFullScale)
+{
+    std::shared_ptr<AudioClip> loud = Clip("Sounds/loud", WriteSine("loud", 0.25f, 0.9f, 110), 0.25f);
+    Recording r = Record([&] {
+        for (int i = 0; i < 12; ++i)
+            Audio::PlayClipAtPoint(loud, {}, 1);
+    }, 0.45f);
+    const auto full = std::count_if(r.left.begin(), r.left.end(), [](float s) { return std::fabs(s) >= 32767 / 32768.0f; });
+    EXPECT_EQ(full, 0) << "samples at full scale";
+    EXPECT_GT(r.Peak(), 0.85f) << "limited, still loud";
 }
 
 TEST_F(RecordedAudioTest, ALoopFollowsVolumeChangesAndStopsWhenHidden)
