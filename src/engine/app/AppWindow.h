@@ -35,6 +35,19 @@ public:
     const WindowState& state() const { return windowState; }
 
 private:
+    // Where and how the window opens: the remembered window (WindowSettings) unless the options
+    // say otherwise or the run does not remember one; centred unless its remembered place is
+    // still on a display.
+    struct Placement {
+        int x, y, width, height;
+        bool fullscreen;
+    };
+    static Placement PlaceOf(const AppOptions& options);
+    // The window's size, place, display and fullscreen into WindowSettings::Current(); the size
+    // and place only while it is a window.
+    void Remember();
+    // Remember(), then the settings file is written if anything changed.
+    void SaveRemembered();
     // The one place for what the window says about itself: closed, focus, minimised, restored.
     void OnWindowEvent(const SDL_WindowEvent& event);
     // F11 or Alt+Enter switches between a window and the whole desktop. True when the key was
@@ -53,4 +66,5 @@ private:
     SdlInput input;
     WindowState windowState;
     bool closed = false;
+    bool remember = false;
 };
