@@ -65,6 +65,9 @@ int main(int argc, char** argv)
     app.width = options.width;
     app.height = options.height;
     app.fullscreen = options.fullscreen;
+    app.rememberWindow = true;
+    app.sizeGiven = options.sizeGiven;
+    app.fullscreenGiven = options.fullscreenGiven;
     app.vsync = options.vsync;
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay && !options.showcase) {
