@@ -138,8 +138,11 @@ bool WindowSettings::PlaceFits(const std::vector<Area>& displays) const
 {
     if (!x || !y || display < 0 || display >= static_cast<int>(displays.size()))
         return false;
+    // The middle of the top edge, where the title bar is grabbed: a window partly off its
+    // display can still be dragged back.
     const Area& area = displays[static_cast<size_t>(display)];
-    return *x >= area.x && *x < area.x + area.width && *y >= area.y && *y < area.y + area.height;
+    const int middle = *x + width / 2;
+    return middle >= area.x && middle < area.x + area.width && *y >= area.y && *y < area.y + area.height;
 }
 
 WindowSettings& WindowSettings::Current()

@@ -40,8 +40,9 @@ public:
     // Writes atomically; false (logged) when it could not.
     bool Write(const std::filesystem::path& path) const;
 
-    // True when the remembered corner lies on one of the displays, so the window can go back
-    // there; a window with no remembered place, or one on a display that is gone, is centred.
+    // True when the middle of the window's top edge, at the remembered place, lies on the
+    // remembered display, so the window can go back there; a window with no remembered place,
+    // or one on a display that is gone, is centred.
     bool PlaceFits(const std::vector<Area>& displays) const;
 
     // The settings of this run, read from the data folder on first use (and again when the

@@ -129,9 +129,11 @@ TEST_F(WindowSettingsTest, TheWindowGoesBackOnlyToAPlaceOnADisplayThatIsStillThe
         {"never placed", std::nullopt, std::nullopt, 0, two, false},
         {"the second display is gone", 2000, 10, 1, {two[0]}, false},
         {"no displays at all", 100, 50, 0, {}, false},
-        {"off the right edge of its display", 3300, 10, 1, two, false},
+        {"partly off the left edge", -500, 50, 0, two, true},
+        {"mostly off the left edge", -700, 50, 0, two, false},
+        {"mostly off the right edge of its display", 2600, 10, 1, two, false},
         {"above its display", 100, -5, 0, two, false},
-        {"a corner on another display than its own", 2000, 10, 0, two, false},
+        {"on another display than its own", 2000, 10, 0, two, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
