@@ -5,12 +5,16 @@
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
+#include "engine/app/App.h"
 #include "engine/app/Application.h"
 #include "engine/app/WindowSettings.h"
 #include "engine/core/Transform.h"
 #include "space/ChildShip.h"
 #include "space/ShipState.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include <string>
@@ -316,6 +320,38 @@ TEST_F(SpeedControlTest, LeavingTheWindowPausesTheBattleAndComingBackResumesTheS
         EXPECT_EQ(label(), "速度" + Name(before));
         EXPECT_GT(Time::time(), gameTime);
     }
+}
+
+TEST_F(SpeedControlTest, InAWindowTheFocusLeavingPausesTheLandingAndItsReturnResumesIt)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Land();
+    SetState(GameSpeedState::Double);
+    AppOptions options;
+    options.width = 320;
+    options.height = 180;
+    options.vsync = false;
+    App app(*runtime, options);
+    const auto focus = [&app](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(app.Frame());
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    EXPECT_EQ(label(), "速度× 0");
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    focus(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    focus(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    EXPECT_EQ(Time::timeScale(), 2);
 }
 
 TEST_F(SpeedControlTest, ThePlayersOwnPauseOrSpeedIsNeverUndoneByComingBack)
