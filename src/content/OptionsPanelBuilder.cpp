@@ -30,7 +30,7 @@ constexpr int optionsLayer = 65;
 // dialogues 50, the relic choice 55, the game end 60), so the options open at any moment; under
 // the options themselves.
 constexpr int optionsButtonLayer = 62;
-constexpr Vector2 boardSize{1100, 980};
+constexpr Vector2 boardSize{1100, 1020};
 constexpr float rowWidth = 960;
 constexpr float rowHeight = 88;
 constexpr float firstRowY = -150;
