@@ -73,6 +73,9 @@ int main(int argc, char** argv)
     app.width = options.width;
     app.height = options.height;
     app.fullscreen = options.fullscreen;
+    app.rememberWindow = true;
+    app.sizeGiven = options.sizeGiven;
+    app.fullscreenGiven = options.fullscreenGiven;
     app.vsync = options.vsync;
     app.title = name;
     app.iconPath = Application::dataPath() + "/Icon/motherlode-128.png";

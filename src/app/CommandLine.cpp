@@ -37,6 +37,7 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
             out.android = true;
         } else if (a == "--fullscreen") {
             out.fullscreen = true;
+            out.fullscreenGiven = true;
         } else if (a == "--no-vsync") {
             out.vsync = false;
         } else if (a == "--dev") {
@@ -56,9 +57,11 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
         } else if (a == "--width") {
             if (!value(v) || !ParseNumber(v, out.width, 160, 16384))
                 return "--width needs a number of pixels from 160 to 16384";
+            out.sizeGiven = true;
         } else if (a == "--height") {
             if (!value(v) || !ParseNumber(v, out.height, 120, 16384))
                 return "--height needs a number of pixels from 120 to 16384";
+            out.sizeGiven = true;
         } else if (a == "--screenshot") {
             if (!value(out.screenshotPath) || out.screenshotPath.empty())
                 return "--screenshot needs the path of the PNG file to write";

@@ -21,6 +21,9 @@ struct LaunchOptions {
     uint64_t seed = 1;
     int width = 1280;
     int height = 720;
+    // --width or --height, --fullscreen: these come before the window remembered from the last run.
+    bool sizeGiven = false;
+    bool fullscreenGiven = false;
     std::string screenshotPath;
     std::string dataDir;
     std::string reportPath; // --report: the built-in player's report (JSON); needs --autoplay

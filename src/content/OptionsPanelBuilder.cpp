@@ -30,9 +30,9 @@ constexpr int optionsLayer = 65;
 // dialogues 50, the relic choice 55, the game end 60), so the options open at any moment; under
 // the options themselves.
 constexpr int optionsButtonLayer = 62;
-constexpr Vector2 boardSize{1100, 980};
+constexpr Vector2 boardSize{1100, 1020};
 constexpr float rowWidth = 960;
-constexpr float rowHeight = 96;
+constexpr float rowHeight = 88;
 constexpr float firstRowY = -150;
 constexpr Color shade = Color(0.043f, 0.051f, 0.133f, 0.72f);
 constexpr Color trackColor = Color(0.227f, 0.267f, 0.376f, 1);
@@ -95,7 +95,7 @@ Button& BoardButton(GameObject& parent, const std::string& name, Vector2 anchor,
 // The language buttons carry each language's own name, the same in every language.
 void LanguageButtons(GameObject& board, OptionsManager& options)
 {
-    GameObject& row = Row(board, "Language", 6, "options_language");
+    GameObject& row = Row(board, "Language", 7, "options_language");
     const char* names[] = {"English", "简体中文", "繁體中文"};
     for (int i = 0; i < OptionsManager::languageCount; ++i) {
         Button& button = BoardButton(row, "LanguageButton" + std::to_string(i), {1, 0.5f},
@@ -154,9 +154,9 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
              &OptionsManager::EffectToggleClick);
     OnSwitch(*(options.camShakeOnToggle = &Switch(b, "CameraShake", 3, "options_camShake")), options,
              &OptionsManager::CamShakeToggleClick);
-    OnSlide(*(options.audioVolumeValueSlider = &Track(b, "Volume", 4, "options_volume", 0, 1)), options,
+    OnSlide(*(options.audioVolumeValueSlider = &Track(b, "Volume", 5, "options_volume", 0, 1)), options,
             &OptionsManager::AudioValueSliderChange);
-    OnSlide(*(options.viewRangeValueSlider = &Track(b, "ViewRange", 5, "options_viewRange",
+    OnSlide(*(options.viewRangeValueSlider = &Track(b, "ViewRange", 6, "options_viewRange",
                                                      OptionsManager::minViewRangeValue,
                                                      OptionsManager::maxViewRangeValue)),
             options, &OptionsManager::ViewRangeSliderChange);
@@ -172,6 +172,12 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
     BindClick(&quit, options, [](OptionsManager& holder) { holder.QuitButtonClick(); });
 
     OptionPanel& panel = root.AddComponent<OptionPanel>();
+    Toggle& away = Switch(b, "PauseWhenAway", 4, "options_pauseWhenAway");
+    panel.pauseWhenAwayToggle = &away;
+    away.onValueChanged.AddListener([p = Handle<OptionPanel>(&panel)](bool isOn) {
+        if (p)
+            p->PauseWhenAwayToggleClick(isOn);
+    });
     RoundButton(b, "OptionsCloseButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p = Handle<OptionPanel>(&panel)] {
         if (p)
             p->optionCloseButtonClick();

@@ -2,6 +2,8 @@
 
 #include "options/AudioManager.h"
 #include "options/LanguageManager.h"
+#include "engine/app/Application.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/input/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -138,6 +140,7 @@ void GameSpeedManager::SpeedLabelClick()
 
 void GameSpeedManager::ChangeTo(GameSpeedState state)
 {
+    pausedWhileAway = false;
     thisGameSpeedState = state;
     AudioManager::PlayClip(changeSound);
     GetCurrentTimeScale();
@@ -154,6 +157,7 @@ void GameSpeedManager::ShowNote()
 
 void GameSpeedManager::TimeScaleBackToNormal()
 {
+    pausedWhileAway = false;
     thisGameSpeedState = GameSpeedState::Normal;
     Time::SetTimeScale(1);
 }
@@ -166,6 +170,25 @@ void GameSpeedManager::GamePause()
 void GameSpeedManager::GameUnPause()
 {
     GetCurrentTimeScale();
+}
+
+void GameSpeedManager::WindowActive(bool active)
+{
+    if (active) {
+        if (!pausedWhileAway)
+            return;
+        pausedWhileAway = false;
+        thisGameSpeedState = speedBeforeAway;
+    } else {
+        if (pausedWhileAway || thisGameSpeedState == GameSpeedState::Pause || !SpeedChangerShown() ||
+            !WindowSettings::Current().pauseWhenAway)
+            return;
+        pausedWhileAway = true;
+        speedBeforeAway = thisGameSpeedState;
+        thisGameSpeedState = GameSpeedState::Pause;
+    }
+    GetCurrentTimeScale();
+    UpdateTimeText();
 }
 
 void GameSpeedManager::ShowSpeedChanger()
@@ -189,6 +212,10 @@ bool GameSpeedManager::SpeedChangerShown() const
 void GameSpeedManager::Awake()
 {
     instance = this;
+    Application::SetActiveListener([self = Handle<GameSpeedManager>(this)](bool active) {
+        if (GameSpeedManager* alive = self.get())
+            alive->WindowActive(active);
+    });
 }
 
 void GameSpeedManager::Start()
@@ -213,6 +240,8 @@ void GameSpeedManager::Update()
 
 void GameSpeedManager::OnDestroy()
 {
-    if (instance == this)
-        instance = nullptr;
+    if (instance != this)
+        return;
+    instance = nullptr;
+    Application::SetActiveListener(nullptr);
 }

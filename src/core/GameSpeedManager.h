@@ -58,6 +58,11 @@ public:
     void GamePause();
     // Re-applies the state's time scale.
     void GameUnPause();
+    // The window went to the background (false) or came back (true). Away from a landing's
+    // battle that the player has not paused, it pauses (shown as the "× 0" pause) unless the
+    // player turned that off (WindowSettings::pauseWhenAway); back, it resumes the speed it
+    // paused, unless the player has changed the speed since.
+    void WindowActive(bool active);
     void ShowSpeedChanger();
     void HideSpeedChanger();
     bool SpeedChangerShown() const;
@@ -75,4 +80,7 @@ private:
     void ShowNote();
 
     double noteHideTime = 0;
+    // The pause is the window's, not the player's; the speed it took the place of.
+    bool pausedWhileAway = false;
+    GameSpeedState speedBeforeAway = GameSpeedState::Normal;
 };

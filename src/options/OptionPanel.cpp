@@ -1,6 +1,8 @@
 #include "options/OptionPanel.h"
 
+#include "engine/app/WindowSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Toggle.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/core/Transform.h"
@@ -9,6 +11,18 @@ void OptionPanel::Awake()
 {
     instance = this;
     optionCloseButtonClick();
+}
+
+void OptionPanel::Start()
+{
+    if (Toggle* toggle = pauseWhenAwayToggle.get())
+        toggle->SetIsOn(WindowSettings::Current().pauseWhenAway, false);
+}
+
+void OptionPanel::PauseWhenAwayToggleClick(bool isOn)
+{
+    WindowSettings::Current().pauseWhenAway = isOn;
+    WindowSettings::SaveCurrent();
 }
 
 void OptionPanel::OnDestroy()

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+class Toggle;
 
 // The options panel: opened by the options button and by Escape, closed by its close button, by
 // Escape again and by the erase button. It stays in the scene and hides by scale, so its
@@ -10,14 +13,21 @@ class OptionPanel : public ComponentOf<OptionPanel> {
 public:
     static inline OptionPanel* instance = nullptr;
 
+    // "Pause when away": whether leaving the window pauses a battle. Kept with the window's own
+    // settings (WindowSettings), not with the other options.
+    Handle<Toggle> pauseWhenAwayToggle;
+
     // Scale 1 at once.
     void ShowPanel();
     // Scale 0 at once.
     void optionCloseButtonClick();
     bool isShown() const;
+    void PauseWhenAwayToggleClick(bool isOn);
 
     // Registers and hides the panel.
     void Awake() override;
+    // The switch shows the remembered choice.
+    void Start() override;
     void OnDestroy() override;
     // Escape opens the panel, or closes it when it is open.
     void Update() override;

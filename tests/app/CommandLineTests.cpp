@@ -55,4 +55,24 @@ TEST(CommandLineTest, DeveloperKeysAreOffUnlessAskedFor)
     EXPECT_FALSE(o.developer);
 }
 
+TEST(CommandLineTest, OnlyAGivenSizeOrFullscreenComesBeforeTheRememberedWindow)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool sizeGiven, fullscreenGiven;
+    } cases[] = {
+        {{}, false, false},
+        {{"--width", "800"}, true, false},
+        {{"--height", "600"}, true, false},
+        {{"--fullscreen"}, false, true},
+        {{"--width", "800", "--height", "600", "--fullscreen"}, true, true},
+    };
+    for (const auto& c : cases) {
+        LaunchOptions o;
+        ASSERT_EQ(CommandLine::Parse(c.args, o), "");
+        EXPECT_EQ(o.sizeGiven, c.sizeGiven) << c.args.size();
+        EXPECT_EQ(o.fullscreenGiven, c.fullscreenGiven) << c.args.size();
+    }
+}
+
 }

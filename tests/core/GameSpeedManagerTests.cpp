@@ -5,10 +5,16 @@
 #include "options/LanguageManager.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
+#include "engine/app/App.h"
+#include "engine/app/Application.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/core/Transform.h"
 #include "space/ChildShip.h"
 #include "space/ShipState.h"
 
+#include <SDL.h>
+
+#include <cstdlib>
 #include <functional>
 
 #include <string>
@@ -284,6 +290,133 @@ TEST_F(SpeedControlTest, ALanguageChangeRelabelsTheSpeedInTheSameFrame)
     EXPECT_EQ(label(), "速度× 2");
     EXPECT_EQ(LanguageManager::currentLanguage, "chineseTraditional");
     options->LanguageButtonClick(1);
+}
+
+// The window going to the background and coming back, as the engine reports it.
+void LeaveWindow() { Application::ReportActive(false); }
+void ComeBack() { Application::ReportActive(true); }
+
+TEST_F(SpeedControlTest, LeavingTheWindowPausesTheBattleAndComingBackResumesTheSpeedItHad)
+{
+    Land();
+    for (GameSpeedState before : {GameSpeedState::Normal, GameSpeedState::Double, GameSpeedState::FourTimes}) {
+        SCOPED_TRACE(Name(before));
+        SetState(before);
+        LeaveWindow();
+        Frame();
+        EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+        EXPECT_EQ(label(), "速度× 0") << "shown as the pause";
+        EXPECT_EQ(background(), black);
+        const double gameTime = Time::time();
+        for (int i = 0; i < 10; ++i)
+            Frame();
+        EXPECT_EQ(Time::time(), gameTime) << "no game time passes while away";
+        // Minimised as well: still the one pause, and one return resumes it.
+        LeaveWindow();
+        ComeBack();
+        Frame();
+        EXPECT_EQ(speed().thisGameSpeedState, before);
+        EXPECT_EQ(Time::timeScale(), GameSpeedManager::TimeScaleOf(before));
+        EXPECT_EQ(label(), "速度" + Name(before));
+        EXPECT_GT(Time::time(), gameTime);
+    }
+}
+
+TEST_F(SpeedControlTest, InAWindowTheFocusLeavingPausesTheLandingAndItsReturnResumesIt)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Land();
+    SetState(GameSpeedState::Double);
+    AppOptions options;
+    options.width = 320;
+    options.height = 180;
+    options.vsync = false;
+    App app(*runtime, options);
+    const auto focus = [&app](Uint8 event) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = event;
+        ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        ASSERT_TRUE(app.Frame());
+    };
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    focus(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    EXPECT_EQ(label(), "速度× 0");
+    focus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    focus(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    focus(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    EXPECT_EQ(Time::timeScale(), 2);
+}
+
+TEST_F(SpeedControlTest, ThePlayersOwnPauseOrSpeedIsNeverUndoneByComingBack)
+{
+    Land();
+    // Paused before leaving: the pause stays.
+    Click("SpeedDown");
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    LeaveWindow();
+    ComeBack();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+    EXPECT_EQ(Time::timeScale(), 0);
+
+    // Paused by leaving at double speed, then the player chose a speed before the window came back.
+    SetState(GameSpeedState::Double);
+    LeaveWindow();
+    Click("SpeedUp");
+    ASSERT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    ComeBack();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+
+    // ... or paused it again: the player's pause, kept.
+    SetState(GameSpeedState::Double);
+    LeaveWindow();
+    Click("SpeedUp");
+    Click("SpeedDown");
+    ComeBack();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Pause);
+}
+
+TEST_F(SpeedControlTest, LeavingTheWindowChangesNothingWithTheOptionOffOrOutsideALanding)
+{
+    // Outside a landing there is no battle to pause.
+    Load();
+    LeaveWindow();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    EXPECT_EQ(Time::timeScale(), 1);
+    ComeBack();
+
+    Land();
+    SetState(GameSpeedState::Double);
+    WindowSettings::Current().pauseWhenAway = false;
+    LeaveWindow();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    EXPECT_EQ(Time::timeScale(), 2);
+    ComeBack();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Double);
+    WindowSettings::Current().pauseWhenAway = true;
+}
+
+TEST_F(SpeedControlTest, ALandingThatEndsWhileAwayStartsTheNextAtNormalSpeed)
+{
+    Land();
+    SetState(GameSpeedState::FourTimes);
+    LeaveWindow();
+    speed().TimeScaleBackToNormal();
+    ComeBack();
+    Frame();
+    EXPECT_EQ(speed().thisGameSpeedState, GameSpeedState::Normal);
+    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 } // namespace

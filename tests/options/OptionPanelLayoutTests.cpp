@@ -41,11 +41,12 @@ TEST_P(OptionPanelLayoutTest, EveryWidgetIsOnScreenAndLargeEnoughForAFinger)
         &options.bgmOnToggle->gameObject(),          &options.damageValueTextOnToggle->gameObject(),
         &options.effectOnToggle->gameObject(),       &options.camShakeOnToggle->gameObject(),
         &options.audioVolumeValueSlider->gameObject(), &options.viewRangeValueSlider->gameObject(),
+        &OptionPanel::instance->pauseWhenAwayToggle->gameObject(),
     };
     for (const auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
         if (rect->gameObject().name == "OptionsButton" || rect->gameObject().name == "OptionsCloseButton")
             widgets.push_back(&rect->gameObject());
-    ASSERT_EQ(widgets.size(), 8u) << "the options button and the close button";
+    ASSERT_EQ(widgets.size(), 9u) << "the options button and the close button";
     for (const auto& label : options.languageTexts)
         widgets.push_back(&label->transform().parent()->gameObject());
     // A fingertip covers about 7 mm: some 40 px on a phone of 720 px width.

@@ -8,6 +8,7 @@
 #include "persistence/OptionsData.h"
 #include "persistence/SaveSystem.h"
 #include "engine/app/Application.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -189,6 +192,32 @@ TEST_F(OptionPanelTest, ALanguageButtonRelabelsEveryLabelInTheSameFrameAndIsKept
     EXPECT_EQ(OptionsManager::languageIndex, 0);
     EXPECT_EQ(Named("OptionsTitle").GetComponent<Text>()->text, "Options");
     EXPECT_EQ(Options().languageTexts[0]->color, yellow);
+}
+
+TEST_F(OptionPanelTest, ThePauseWhenAwaySwitchIsKeptWithTheWindowsSettingsAndShownAfterARestart)
+{
+    Load();
+    OpenOptions();
+    Toggle& away = *Panel().pauseWhenAwayToggle;
+    EXPECT_TRUE(away.isOn) << "on at the first start";
+    const std::filesystem::path folder = Application::persistentDataPath();
+    const auto optionsFile = [&folder] {
+        std::ifstream in(folder / "options.fun", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = optionsFile();
+    Press(CentreOf(away.gameObject()));
+    EXPECT_FALSE(WindowSettings::Current().pauseWhenAway);
+    const std::filesystem::path file = folder / WindowSettings::fileName;
+    EXPECT_FALSE(WindowSettings::Read(file).pauseWhenAway) << "written at once";
+    EXPECT_EQ(optionsFile(), before) << "options.fun keeps its format";
+
+    WindowSettings::ReadAgain();
+    Load();
+    EXPECT_FALSE(Panel().pauseWhenAwayToggle->isOn);
+    OpenOptions();
+    Press(CentreOf(Panel().pauseWhenAwayToggle->gameObject()));
+    EXPECT_TRUE(WindowSettings::Read(file).pauseWhenAway);
 }
 
 TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)

@@ -29,6 +29,8 @@ App::App(Runtime& runtime_, AppOptions options_) : runtime(runtime_), options(st
         times = std::make_unique<FrameTimeLog>();
         if (!window->ok())
             Fail();
+        else
+            state = window->state();
         return;
     }
     std::string unwritable = ScreenshotFile::Check(options.screenshotPath);
@@ -62,7 +64,10 @@ bool App::Frame()
     // Input first, so the frame's steps see this frame's presses.
     if (window) {
         bool open = window->PollEvents();
+        const bool wasActive = state.active();
         state = window->state();
+        if (state.active() != wasActive)
+            Application::ReportActive(state.active());
         if (!open) {
             // Closing the window is a quit: the quit hooks run while the scene is still there.
             Application::Quit();

@@ -18,6 +18,11 @@ struct AppOptions {
     bool vsync = true;
     std::string title = "Motherlode"; // the window's title
     std::string iconPath; // the window's icon (PNG or SVG); SDL's own when empty
+    // A windowed run remembers its window in WindowSettings::Current() and opens as it was left;
+    // a size or fullscreen given here (the command line) comes before the remembered one.
+    bool rememberWindow = false;
+    bool sizeGiven = false;
+    bool fullscreenGiven = false;
     // Called at the start of every frame, after the window's events and before the pointer is
     // routed: a built-in player feeds Input here, as the devices do.
     std::function<void()> beforeFrame;
@@ -28,6 +33,9 @@ struct WindowState {
     bool focused = true; // the window has the keyboard
     bool minimized = false; // nothing of it is on screen, so frames are not drawn
     bool fullscreen = false; // it covers the desktop (F11, Alt+Enter or --fullscreen)
+    // In front: it has the keyboard and is on screen. Each change is reported to
+    // Application::ReportActive.
+    bool active() const { return focused && !minimized; }
 };
 
 // The game's frames, one Frame() call at a time, in one of three ways:

@@ -1,5 +1,6 @@
 #include "engine/app/AppWindow.h"
 
+#include "engine/app/WindowSettings.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,6 +26,18 @@ float DisplayPeriod(SDL_Window* window)
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate >= 24)
         return 1.0f / static_cast<float>(mode.refresh_rate);
     return App::fixedFrameTime;
+}
+
+std::vector<WindowSettings::Area> DisplayAreas()
+{
+    std::vector<WindowSettings::Area> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(i, &bounds) != 0)
+            bounds = {};
+        areas.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return areas;
 }
 
 }
@@ -57,9 +71,10 @@ AppWindow::AppWindow(const AppOptions& options)
                  "with SDL_VIDEODRIVER=offscreen motherlode --screenshot shot.png");
         return;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(options.width, 1),
-                                  std::max(options.height, 1), flags));
+    remember = options.rememberWindow;
+    const Placement place = PlaceOf(options);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (place.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window.reset(SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, flags));
     if (!window) {
         LogError(std::string("could not open a window: ") + SDL_GetError());
         return;
@@ -96,6 +111,7 @@ AppWindow::~AppWindow()
 {
     if (!ok())
         return;
+    SaveRemembered();
     // The window goes the moment the game ends; the renderer's textures and the sound device
     // shut down behind it.
     SDL_HideWindow(window.get());
@@ -135,6 +151,11 @@ void AppWindow::OnWindowEvent(const SDL_WindowEvent& event)
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         windowState.focused = false;
+        SaveRemembered();
+        break;
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        Remember();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
         windowState.minimized = true;
@@ -171,7 +192,58 @@ bool AppWindow::FullscreenKey(const SDL_Event& e)
     bool fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window.get(), fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     windowState.fullscreen = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SaveRemembered();
     return altEnter;
+}
+
+AppWindow::Placement AppWindow::PlaceOf(const AppOptions& options)
+{
+    Placement place{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
+                    std::max(options.width, 1), std::max(options.height, 1), options.fullscreen};
+    if (!options.rememberWindow)
+        return place;
+    const WindowSettings& settings = WindowSettings::Current();
+    if (!options.sizeGiven) {
+        place.width = settings.width;
+        place.height = settings.height;
+    }
+    if (!options.fullscreenGiven)
+        place.fullscreen = settings.fullscreen;
+    const std::vector<WindowSettings::Area> displays = DisplayAreas();
+    if (settings.PlaceFits(displays)) {
+        place.x = *settings.x;
+        place.y = *settings.y;
+    } else if (settings.display < static_cast<int>(displays.size())) {
+        place.x = place.y = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(settings.display));
+    }
+    return place;
+}
+
+void AppWindow::Remember()
+{
+    if (!remember)
+        return;
+    WindowSettings& settings = WindowSettings::Current();
+    const Uint32 flags = SDL_GetWindowFlags(window.get());
+    settings.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    settings.display = std::max(SDL_GetWindowDisplayIndex(window.get()), 0);
+    if (settings.fullscreen || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(window.get(), &x, &y);
+    SDL_GetWindowSize(window.get(), &w, &h);
+    settings.x = x;
+    settings.y = y;
+    settings.width = std::clamp(w, WindowSettings::minSize, WindowSettings::maxSize);
+    settings.height = std::clamp(h, WindowSettings::minSize, WindowSettings::maxSize);
+}
+
+void AppWindow::SaveRemembered()
+{
+    if (!remember)
+        return;
+    Remember();
+    WindowSettings::SaveCurrent();
 }
 
 void AppWindow::Show(const Scene& scene)

@@ -36,6 +36,19 @@ public:
     const WindowState& state() const { return windowState; }
 
 private:
+    // Where and how the window opens: the remembered window (WindowSettings) unless the options
+    // say otherwise or the run does not remember one; centred unless its remembered place is
+    // still on a display.
+    struct Placement {
+        int x, y, width, height;
+        bool fullscreen;
+    };
+    static Placement PlaceOf(const AppOptions& options);
+    // The window's size, place, display and fullscreen into WindowSettings::Current(); the size
+    // and place only while it is a window.
+    void Remember();
+    // Remember(), then the settings file is written if anything changed.
+    void SaveRemembered();
     // The one place for what the window says about itself: closed, focus, minimised, restored.
     void OnWindowEvent(const SDL_WindowEvent& event);
     // Shows the picture at `path` as the window's icon; one log line when it cannot be used.
@@ -56,4 +69,5 @@ private:
     SdlInput input;
     WindowState windowState;
     bool closed = false;
+    bool remember = false;
 };

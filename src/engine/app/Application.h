@@ -54,6 +54,16 @@ public:
     // ends it as before, should the quit hang.
     static void CatchQuitSignals();
 
+    // The window went to the background (lost the keyboard or was minimised: false) or came
+    // back (true). The one listener (the game's speed control) hears each change; a run without
+    // a window never reports one.
+    static void SetActiveListener(std::function<void(bool active)> listener) { activeListener = std::move(listener); }
+    static void ReportActive(bool active)
+    {
+        if (activeListener)
+            activeListener(active);
+    }
+
     // The languages the system prefers, best first, each "language" or "language_COUNTRY"
     // ("en_US", "zh_TW", "fr"; a script may follow the language: "zh_Hant_TW"). SDL's answer
     // (on Linux from LANG and LANGUAGE); empty when the system names none.
@@ -70,6 +80,7 @@ private:
     static inline bool quitRequested = false;
     static inline int lastQuitHook = 0;
     static inline std::vector<std::pair<int, std::function<void()>>> quitHooks;
+    static inline std::function<void(bool)> activeListener;
     static inline std::string persistentOverride;
     static inline std::string dataOverride;
     static inline std::optional<std::vector<std::string>> localesOverride;

@@ -1,6 +1,7 @@
 #include "../render/ScreenshotRig.h"
 
 #include "engine/app/Application.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,10 +11,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -367,6 +373,143 @@ TEST_F(AppWindowTest, TheWindowHasTheTitleAndTheIconItIsGiven)
             EXPECT_EQ(log.find("icon"), std::string::npos) << log;
         }
     }
+}
+
+TEST_F(AppWindowTest, GoingToTheBackgroundAndComingBackAreReportedOnceEach)
+{
+    std::vector<bool> reports;
+    Application::SetActiveListener([&](bool active) { reports.push_back(active); });
+    App app(runtime, options);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+    ASSERT_TRUE(app.Frame());
+    reports.clear();
+    const struct {
+        Uint8 event;
+        std::vector<bool> reported;
+    } cases[] = {
+        {SDL_WINDOWEVENT_FOCUS_LOST, {false}}, {SDL_WINDOWEVENT_MINIMIZED, {}},  {SDL_WINDOWEVENT_FOCUS_GAINED, {}},
+        {SDL_WINDOWEVENT_RESTORED, {true}},    {SDL_WINDOWEVENT_MINIMIZED, {false}}, {SDL_WINDOWEVENT_MAXIMIZED, {true}},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.event));
+        PushWindowEvent(c.event);
+        ASSERT_TRUE(app.Frame());
+        EXPECT_EQ(reports, c.reported);
+        reports.clear();
+    }
+    Application::SetActiveListener(nullptr);
+}
+
+// A windowed run that remembers its window in a data folder of its own.
+class RememberedWindowTest : public AppWindowTest {
+protected:
+    void SetUp() override
+    {
+        AppWindowTest::SetUp();
+        folder = std::filesystem::temp_directory_path() /
+                 ("motherlode-remembered-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        Application::SetPersistentDataPath(folder.string());
+        options.rememberWindow = true;
+    }
+    void TearDown() override
+    {
+        Application::SetPersistentDataPath("");
+        std::filesystem::remove_all(folder);
+        AppWindowTest::TearDown();
+    }
+    std::filesystem::path File() const { return folder / WindowSettings::fileName; }
+    WindowSettings Stored() const { return WindowSettings::Read(File()); }
+    void Store(const WindowSettings& settings) const
+    {
+        ASSERT_TRUE(settings.Write(File()));
+        WindowSettings::ReadAgain();
+    }
+    // One run of one frame; the drawable size it opened with.
+    std::pair<int, int> Run(const std::function<void(App&)>& during = {})
+    {
+        App app(runtime, options);
+        EXPECT_TRUE(app.Frame());
+        const std::pair<int, int> size{Screen::width(), Screen::height()};
+        if (during)
+            during(app);
+        return size;
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(RememberedWindowTest, AFreshStartOrADamagedFileOpensTheDefaultWindowAndRemembersItAtTheEnd)
+{
+    for (const char* file : {"", "width=wide\n"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::remove(File());
+        if (*file)
+            std::ofstream(File()) << file;
+        WindowSettings::ReadAgain();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Run(), std::make_pair(1280, 720));
+        testing::internal::GetCapturedStderr();
+        const WindowSettings stored = Stored();
+        EXPECT_EQ(stored.width, 1280);
+        EXPECT_EQ(stored.height, 720);
+        EXPECT_TRUE(stored.x.has_value());
+        EXPECT_FALSE(stored.fullscreen);
+    }
+}
+
+TEST_F(RememberedWindowTest, ARestartOpensTheResizedMovedOrFullscreenWindow)
+{
+    WindowSettings resized;
+    resized.width = 400;
+    resized.height = 300;
+    resized.x = 12;
+    resized.y = 34;
+    Store(resized);
+    EXPECT_EQ(Run(), std::make_pair(400, 300));
+    // Put back where it was: the same corner is remembered again.
+    EXPECT_EQ(Stored(), resized);
+
+    // F11: fullscreen is remembered, the window's own size with it.
+    Run([this](App& app) {
+        PushKey(SDL_KEYDOWN, SDLK_F11, KMOD_NONE);
+        ASSERT_TRUE(app.Frame());
+        ASSERT_TRUE(app.windowState().fullscreen);
+    });
+    WindowSettings fullscreen = resized;
+    fullscreen.fullscreen = true;
+    EXPECT_EQ(Stored(), fullscreen);
+    Run([](App& app) { EXPECT_TRUE(app.windowState().fullscreen); });
+}
+
+TEST_F(RememberedWindowTest, APlaceOffEveryDisplayIsCentredInstead)
+{
+    WindowSettings lost;
+    lost.x = 900000;
+    lost.y = 900000;
+    Store(lost);
+    Run();
+    const WindowSettings stored = Stored();
+    ASSERT_TRUE(stored.x && stored.y);
+    EXPECT_LT(*stored.x, 100000);
+    EXPECT_LT(*stored.y, 100000);
+}
+
+TEST_F(RememberedWindowTest, TheCommandLinesSizeAndFullscreenComeBeforeTheRememberedOnes)
+{
+    WindowSettings remembered;
+    remembered.width = 400;
+    remembered.height = 300;
+    remembered.fullscreen = true;
+    Store(remembered);
+    options.sizeGiven = true;
+    options.fullscreenGiven = true;
+    options.fullscreen = false;
+    Run([](App& app) { EXPECT_FALSE(app.windowState().fullscreen); });
+    EXPECT_EQ(Stored().width, 320);
+    EXPECT_FALSE(Stored().fullscreen);
 }
 
 }
