@@ -66,19 +66,23 @@ SpriteAtlas::Place SpriteAtlas::Add(const SDL_Surface& picture)
         return place;
     int w = picture.w + 2 * border, h = picture.h + 2 * border;
     int x = 0, y = 0;
-    Page* page = nullptr;
-    for (Page& p : pages) {
-        if (Reserve(p, w, h, x, y)) {
-            page = &p;
-            break;
+    SDL_Texture* texture = nullptr;
+    if (!ReuseRoom(w, h, texture, x, y)) {
+        Page* page = nullptr;
+        for (Page& p : pages) {
+            if (Reserve(p, w, h, x, y)) {
+                page = &p;
+                break;
+            }
         }
-    }
-    if (!page) {
-        page = NewPage();
-        if (!page || !Reserve(*page, w, h, x, y)) {
-            full = true;
-            return place;
+        if (!page) {
+            page = NewPage();
+            if (!page || !Reserve(*page, w, h, x, y)) {
+                full = true;
+                return place;
+            }
         }
+        texture = page->texture;
     }
     // The picture with its transparent border, uploaded as one block.
     std::vector<uint32_t> block(static_cast<size_t>(w) * h, 0);
@@ -86,14 +90,43 @@ SpriteAtlas::Place SpriteAtlas::Add(const SDL_Surface& picture)
         std::memcpy(&block[static_cast<size_t>(row + border) * w + border],
                     static_cast<const uint8_t*>(picture.pixels) + row * picture.pitch, static_cast<size_t>(picture.w) * 4);
     SDL_Rect target{x, y, w, h};
-    SDL_UpdateTexture(page->texture, &target, block.data(), w * 4);
-    place.texture = page->texture;
+    SDL_UpdateTexture(texture, &target, block.data(), w * 4);
+    place.texture = texture;
     place.x = x + border;
     place.y = y + border;
     place.w = picture.w;
     place.h = picture.h;
     place.epoch = epoch;
     return place;
+}
+
+bool SpriteAtlas::ReuseRoom(int w, int h, SDL_Texture*& texture, int& x, int& y)
+{
+    // The smallest room that fits, if the picture fills more than half of it.
+    auto best = spare.end();
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        if (it->w >= w && it->h >= h && it->w * it->h <= 2 * w * h && (best == spare.end() || it->w * it->h < best->w * best->h))
+            best = it;
+    }
+    if (best == spare.end())
+        return false;
+    texture = best->texture;
+    x = best->x;
+    y = best->y;
+    spare.erase(best);
+    return true;
+}
+
+void SpriteAtlas::Release(const Place& place)
+{
+    if (Holds(place))
+        released.push_back({place.texture, place.x - border, place.y - border, place.w + 2 * border, place.h + 2 * border});
+}
+
+void SpriteAtlas::ReuseReleased()
+{
+    spare.insert(spare.end(), released.begin(), released.end());
+    released.clear();
 }
 
 void SpriteAtlas::StartOverIfFull(long frame)
@@ -103,6 +136,8 @@ void SpriteAtlas::StartOverIfFull(long frame)
     full = false;
     startedAt = frame;
     ++epoch;
+    spare.clear();
+    released.clear();
     for (Page& p : pages) {
         p.shelves.clear();
         p.top = 0;

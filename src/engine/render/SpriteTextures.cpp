@@ -134,6 +134,7 @@ SpriteTextures::~SpriteTextures()
 void SpriteTextures::BeginFrame()
 {
     ++frame;
+    atlas.ReuseReleased();
     atlas.StartOverIfFull(frame);
     for (SDL_Texture* t : retired)
         SDL_DestroyTexture(t);
@@ -235,6 +236,8 @@ void SpriteTextures::Keep(Entry& entry, SDL_Surface* picture)
     if (entry.texture)
         retired.push_back(entry.texture);
     entry.texture = nullptr;
+    atlas.Release(entry.place);
+    entry.place = {};
     entry.outline = SpriteOutline::Of(static_cast<const uint8_t*>(picture->pixels), picture->w, picture->h, picture->pitch);
     entry.place = atlas.Add(*picture);
     if (!entry.place.texture) {

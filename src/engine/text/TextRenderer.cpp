@@ -12,8 +12,6 @@
 namespace {
 
 constexpr size_t maxFonts = 24;
-constexpr long maxRunBytes = 48L << 20;
-constexpr size_t maxRuns = 4096;
 constexpr size_t maxLayouts = 1024;
 constexpr int maxRenderSize = 256;
 constexpr float snapTolerance = 0.06f;

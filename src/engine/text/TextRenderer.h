@@ -40,9 +40,11 @@ struct TextStyle {
 };
 
 // Draws text with one font file through SDL_ttf. Each run of one style is rendered once at
-// the pixel size it is shown at and kept as a texture (least recently used ones are dropped
-// past a memory bound); line layouts are kept the same way, so unchanged texts cost a lookup.
-// Colours are applied when drawing, so a fading text reuses its textures.
+// the pixel size it is shown at and kept as a texture; line layouts are kept the same way, so
+// unchanged texts cost a lookup. Past a budget the least recently used are dropped: texts that
+// change all the time (damage numbers, counters) make a new texture each, and would otherwise
+// pile up over a long run. Colours are applied when drawing, so a fading text reuses its
+// textures.
 class TextRenderer : private TextMeasurer {
 public:
     // The largest font file used; a CJK font collection is 5 to 30 MB.
@@ -62,6 +64,13 @@ public:
     // The pixel size text is rendered at when shown at `pixels`: whole pixels for small text,
     // coarser steps for large text; 0 when too small to read.
     static int RenderSize(float pixels);
+    // The budget of the kept run textures: the busiest screens (a full upgrade tree, a battle's
+    // HUD and numbers) draw about 50 runs, 0.3 MB, a frame.
+    static constexpr size_t maxRuns = 512;
+    static constexpr long maxRunBytes = 4L << 20;
+    // The run textures kept now, and their pixels' bytes.
+    size_t RunCount() const { return runs.size(); }
+    long RunBytes() const { return runBytes; }
 
 private:
     struct FontKey {

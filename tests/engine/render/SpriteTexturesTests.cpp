@@ -126,4 +126,66 @@ TEST_F(SpriteTexturesTest, AFileRefusedWhenItIsDrawnShowsTheCheckerWithOneLogLin
     }
 }
 
+TEST_F(SpriteTexturesTest, ASpriteThatKeepsChangingSizeStaysOnItsAtlasPage)
+{
+    // Shown large for two frames, then small for two (a pop-in, a pulse), over and over: each
+    // change draws it again, into the place its earlier picture of that size left behind.
+    SDL_Texture* page = nullptr;
+    for (int cycle = 0; cycle < 60; ++cycle) {
+        for (float pixels : {200.0f, 200.0f, 40.0f, 40.0f}) {
+            textures->BeginFrame();
+            SDL_Texture* shown = textures->Get(sprite, pixels).texture;
+            ASSERT_NE(shown, textures->Checker().texture);
+            if (!page)
+                page = shown;
+            ASSERT_EQ(shown, page) << "cycle " << cycle << ": a new page was made";
+        }
+    }
+    EXPECT_EQ(DrawnSide(40), 48) << "it still shrinks when shown small";
+}
+
+// Pictures of w x h pixels, cleared to transparent.
+SDL_Surface* Picture(int w, int h)
+{
+    return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+}
+
+TEST(SpriteAtlasTests, APlaceGivenBackIsHandedOutAgainFromTheNextFrameToAPictureThatFillsIt)
+{
+    SDL_Surface* target = Picture(8, 8);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    struct Case {
+        int w, h;          // the picture after the first, 100 x 100, was given back
+        bool nextFrame;    // whether a frame passed in between
+        bool samePlace;
+        const char* what;
+    };
+    const Case cases[] = {
+        {100, 100, true, true, "the same size"},
+        {90, 80, true, true, "a little smaller"},
+        {40, 40, true, false, "filling under half: a new place"},
+        {120, 100, true, false, "larger"},
+        {100, 100, false, false, "in the same frame, while the frame may still draw the old picture"},
+    };
+    for (const Case& c : cases) {
+        SpriteAtlas atlas(renderer);
+        SDL_Surface* first = Picture(100, 100);
+        SDL_Surface* second = Picture(c.w, c.h);
+        SpriteAtlas::Place old = atlas.Add(*first);
+        ASSERT_TRUE(atlas.Holds(old)) << c.what;
+        atlas.Release(old);
+        if (c.nextFrame)
+            atlas.ReuseReleased();
+        SpriteAtlas::Place next = atlas.Add(*second);
+        ASSERT_TRUE(atlas.Holds(next)) << c.what;
+        EXPECT_EQ(next.texture == old.texture && next.x == old.x && next.y == old.y, c.samePlace) << c.what;
+        EXPECT_EQ(atlas.PageCount(), 1) << c.what;
+        SDL_FreeSurface(first);
+        SDL_FreeSurface(second);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 }
