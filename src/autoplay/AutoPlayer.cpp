@@ -152,8 +152,12 @@ void AutoPlayer::Observe(Scene& scene)
     }
     if (state == GameState::playing)
         BeginLanding(scene);
-    if (lastState == GameState::playing)
+    if (lastState == GameState::playing) {
+        // A blow that destroys the base in one frame passes below half too.
+        if (state == GameState::gameOver)
+            voyageLog.BaseBelowHalf(WavesCleared() + 1);
         EndLanding(scene, state == GameState::gameOver ? "defeat" : "launch");
+    }
     lastState = state;
     // A new stage of the voyage: every node is worth another try.
     givenUp.clear();

@@ -229,6 +229,7 @@ TEST_F(AutoPlayerTest, AfterADefeatItClosesTheSettlementAndTakesTheGameOverWayHo
     Play(1);
     ASSERT_EQ(player.log().landings.size(), 1u);
     EXPECT_EQ(player.log().landings[0].cause, "defeat");
+    EXPECT_EQ(player.log().landings[0].halfLifeWave, 1) << "destroyed in one blow, it passed below half";
     EXPECT_EQ(GameOverPanel::instance->transform().localScale.x, 0);
     EXPECT_EQ(SettleMentPanel::instance->transform().localScale.x, 0);
 }
