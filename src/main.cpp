@@ -81,7 +81,7 @@ int main(int argc, char** argv)
     app.iconPath = Application::dataPath() + "/Icon/motherlode-128.png";
     std::unique_ptr<AutoPlayer> player;
     if (options.autoplay && !options.showcase) {
-        player = std::make_unique<AutoPlayer>(options.autoplayWaves);
+        player = std::make_unique<AutoPlayer>(options.autoplayWaves, options.autoplayPolicy);
         app.beforeFrame = [&player, &runtime] { player->Frame(runtime.scene()); };
     }
     // The desktop host: one frame after another until the run is over. By then the window, the

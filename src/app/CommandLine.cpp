@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -71,6 +72,11 @@ std::string CommandLine::Parse(const std::vector<std::string>& args, LaunchOptio
         } else if (a == "--autoplay-waves") {
             if (!value(v) || !ParseNumber(v, out.autoplayWaves, 0, 10'000))
                 return "--autoplay-waves needs a number of waves from 0 to 10000";
+        } else if (a == "--autoplay-policy") {
+            const std::optional<ShoppingPolicy> policy = value(v) ? ShoppingPolicyNamed(v) : std::nullopt;
+            if (!policy)
+                return "--autoplay-policy needs one of default, income, none, stay";
+            out.autoplayPolicy = *policy;
         } else if (a == "--report") {
             if (!value(out.reportPath) || out.reportPath.empty())
                 return "--report needs the path of the JSON file to write";
@@ -103,6 +109,8 @@ std::string CommandLine::Usage()
            "                        headless, it prints a line per landing and a total\n"
            "  --autoplay-waves N    the built-in player launches home after N cleared waves (default 5,\n"
            "                        or sooner when the base is in danger); 0: it stays until defeated\n"
+           "  --autoplay-policy P   how the built-in player shops: default, income (the nodes that bring\n"
+           "                        gold and diamonds first), none (buys nothing), stay (never launches)\n"
            "  --report FILE         with --autoplay: also write the landings, purchases and levels as JSON\n"
            "  --showcase            show the engine's showcase scene instead of the game\n"
            "  --version             print the version\n"

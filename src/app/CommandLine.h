@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/ShoppingPolicy.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@ struct LaunchOptions {
     bool developer = false; // --dev: the developer keys work
     bool autoplay = false; // --autoplay: the built-in player plays
     int autoplayWaves = 5; // --autoplay-waves: cleared waves before it launches home (0: never)
+    ShoppingPolicy autoplayPolicy = ShoppingPolicy::standard; // --autoplay-policy
     int frames = 0; // 0 = until the window is closed; headless runs default to 3000, screenshots to 600
     uint64_t seed = 1;
     int width = 1280;

@@ -96,6 +96,18 @@ int32_t Standing(const std::string& key)
     return DataManager::getLevelByString(key) + (DataManager::getWeaponUnlockedStateByString(key) ? 1 : 0);
 }
 
+// The catalogue level of every key the tree sells (a weapon unlock as 0/1).
+std::map<std::string, int32_t> Levels(Scene& scene)
+{
+    std::map<std::string, int32_t> levels;
+    for (const ContainerBase* node : scene.FindObjectsOfType<ContainerBase>(true))
+        if (!node->isRoot && node->keyKnown())
+            levels[PurchaseKey(*node)] = UnlockKey(*node).empty()
+                                             ? node->levelCurrent()
+                                             : (DataManager::getWeaponUnlockedStateByString(PurchaseKey(*node)) ? 1 : 0);
+    return levels;
+}
+
 }
 
 void AutoPlayer::Frame(Scene& scene)
@@ -119,16 +131,11 @@ void AutoPlayer::Finish(Scene& scene)
 {
     voyageLog.gameSeconds += Time::deltaTime();
     if (voyageLog.landingOpen())
-        EndLanding("unfinished");
-    voyageLog.levels.clear();
-    for (const ContainerBase* node : scene.FindObjectsOfType<ContainerBase>(true))
-        if (!node->isRoot && node->keyKnown())
-            voyageLog.levels[PurchaseKey(*node)] = UnlockKey(*node).empty()
-                                                       ? node->levelCurrent()
-                                                       : (DataManager::getWeaponUnlockedStateByString(PurchaseKey(*node)) ? 1 : 0);
+        EndLanding(scene, "unfinished");
+    voyageLog.levels = Levels(scene);
 }
 
-void AutoPlayer::Observe(Scene&)
+void AutoPlayer::Observe(Scene& scene)
 {
     const GameManager* game = GameManager::instance;
     if (!game)
@@ -138,25 +145,57 @@ void AutoPlayer::Observe(Scene&)
         stateSeen = true;
         lastState = state;
     }
-    if (state == lastState)
+    if (state == lastState) {
+        if (const Base* base = Base::instance; state == GameState::playing && base && base->lifeCurrent < dangerShare * base->lifeMax)
+            voyageLog.BaseBelowHalf(WavesCleared() + 1);
         return;
+    }
     if (state == GameState::playing)
-        voyageLog.BeginLanding();
-    if (lastState == GameState::playing)
-        EndLanding(state == GameState::gameOver ? "defeat" : "launch");
+        BeginLanding(scene);
+    if (lastState == GameState::playing) {
+        // A blow that destroys the base in one frame passes below half too.
+        if (state == GameState::gameOver)
+            voyageLog.BaseBelowHalf(WavesCleared() + 1);
+        EndLanding(scene, state == GameState::gameOver ? "defeat" : "launch");
+    }
     lastState = state;
     // A new stage of the voyage: every node is worth another try.
     givenUp.clear();
     reaching.clear();
 }
 
-void AutoPlayer::EndLanding(const std::string& cause)
+void AutoPlayer::BeginLanding(Scene& scene)
 {
-    std::map<std::string, double> damage;
+    std::map<std::string, int32_t> permanent;
+    for (const auto& [key, level] : Levels(scene))
+        if (level > 0)
+            permanent[key] = level;
+    voyageLog.BeginLanding(permanent);
+    killsAtStart = WeaponKillTally::Kills();
+}
+
+void AutoPlayer::EndLanding(Scene& scene, const std::string& cause)
+{
+    VoyageLog::Landing outcome;
     for (const auto& [type, total] : WeaponDamageSettlementManager::LandingDamageByWeapon())
-        damage[WeaponDamageSlider::TypeName(type)] = total;
+        outcome.damage[WeaponDamageSlider::TypeName(type)] = total;
+    for (int type = 0; type < WeaponKillTally::typeCount; ++type)
+        if (const int64_t kills = WeaponKillTally::Kills()[type] - killsAtStart[type]; kills > 0)
+            outcome.kills[WeaponDamageSlider::TypeName(static_cast<WeaponDamageSliderType>(type))] = kills;
+    if (voyageLog.landingOpen()) {
+        const std::map<std::string, int32_t>& permanent = voyageLog.landings.back().permanentLevels;
+        for (const auto& [key, level] : Levels(scene)) {
+            const auto before = permanent.find(key);
+            if (const int32_t bought = level - (before == permanent.end() ? 0 : before->second); bought > 0)
+                outcome.temporaryLevels[key] = bought;
+        }
+    }
     const CoinsManager* ledger = CoinsManager::instance;
-    voyageLog.EndLanding(WavesCleared(), GoldEarned(), ledger ? ledger->diamondCount : 0, damage, cause);
+    outcome.waves = WavesCleared();
+    outcome.gold = GoldEarned();
+    outcome.diamonds = ledger ? ledger->diamondCount : 0;
+    outcome.cause = cause;
+    voyageLog.EndLanding(outcome);
 }
 
 void AutoPlayer::ConfirmPurchase()
@@ -357,7 +396,7 @@ bool AutoPlayer::Shop(Scene& scene, bool permanent)
 {
     UpdateManager* tree = UpdateManager::instance;
     const CoinsManager* ledger = CoinsManager::instance;
-    if (!tree || !ledger || (tree->thisUpdateType == UpdateType::permanent) != permanent)
+    if (policy == ShoppingPolicy::none || !tree || !ledger || (tree->thisUpdateType == UpdateType::permanent) != permanent)
         return false;
     // The roots the tree offers in this mode (it lists them itself only once it is open).
     std::vector<const ContainerBase*> offered;
@@ -369,7 +408,7 @@ bool AutoPlayer::Shop(Scene& scene, bool permanent)
         if (!givenUp.count(PurchaseKey(*node)))
             nodes.push_back(node);
     const int32_t purse = permanent ? ledger->motherShipDiamondCount : ledger->coinCount;
-    ContainerBase* best = UpgradeChoice::Best(nodes, offered, purse, permanent);
+    ContainerBase* best = UpgradeChoice::Best(nodes, offered, purse, permanent, policy);
     const bool open = tree->thisUpdateManagerEnum == UpdateManagerEnum::Show;
     if (!best) {
         if (open)

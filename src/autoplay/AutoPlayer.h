@@ -1,10 +1,13 @@
 #pragma once
 
 #include "autoplay/AutoPointer.h"
+#include "autoplay/ShoppingPolicy.h"
 #include "autoplay/VoyageLog.h"
 #include "core/GameState.h"
 #include "space/ShipState.h"
+#include "weapons/WeaponKillTally.h"
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -30,8 +33,10 @@ class Scene;
 //  - on a relic choice presses the card RelicChoice prefers (the close button when none came);
 //  - after a defeat closes the settlement and takes the game-over panel's way home; after the
 //    end of a play-through brings in the game-end buttons and starts a new play-through.
-// It keeps a VoyageLog of the landings, of every purchase the catalogue confirms and of every
-// relic the inventory confirms. The scene
+// The shopping policy may change what it buys (income first, nothing) or keep it from ever
+// launching (stay). It keeps a VoyageLog of the landings (with the levels at their start and the
+// gold's levels at their end, the kills by weapon, the wave the base fell below half), of every
+// purchase the catalogue confirms and of every relic the inventory confirms. The scene
 // may be reloaded under it: it holds no pointer into the scene from one frame to the next, only
 // the key of the purchase and the name of the relic it waits to see confirmed.
 class AutoPlayer {
@@ -50,9 +55,12 @@ public:
     // How often the player looks at the game and decides.
     static constexpr float thinkSeconds = 0.1f;
 
-    // Launches home after `wavesPerLanding` cleared waves; 0: never, so that every landing ends
-    // in a defeat.
-    explicit AutoPlayer(int wavesPerLanding = defaultWavesPerLanding) : wavesPerLanding(wavesPerLanding) {}
+    // Launches home after `wavesPerLanding` cleared waves; 0 or the stay policy: never, so that
+    // every landing ends in a defeat. `policy` says what it buys (ShoppingPolicy).
+    explicit AutoPlayer(int wavesPerLanding = defaultWavesPerLanding, ShoppingPolicy policy = ShoppingPolicy::standard)
+        : wavesPerLanding(policy == ShoppingPolicy::stay ? 0 : wavesPerLanding), policy(policy)
+    {
+    }
 
     // Acts for the frame about to run on the active scene.
     void Frame(Scene& scene);
@@ -63,8 +71,9 @@ public:
 
 private:
     void Observe(Scene& scene);
+    void BeginLanding(Scene& scene);
     // Closes the open landing of the log with what the scene holds now.
-    void EndLanding(const std::string& cause);
+    void EndLanding(Scene& scene, const std::string& cause);
     void Act(Scene& scene);
     bool ReadDialogue();
     bool HandlePanels(Scene& scene);
@@ -88,6 +97,7 @@ private:
     void Restart() { since = clock; }
 
     int wavesPerLanding;
+    ShoppingPolicy policy;
     AutoPointer pointer;
     VoyageLog voyageLog;
     // Real seconds of play, and the moment the current wait began.
@@ -116,4 +126,6 @@ private:
     // The settlement's rows and since when their number stands.
     size_t settlementRows = 0;
     float settlementSince = 0;
+    // The kill tally when the open landing began.
+    std::array<int64_t, WeaponKillTally::typeCount> killsAtStart{};
 };

@@ -50,6 +50,20 @@ int UpgradeChoice::Usefulness(std::string_view key)
     return 2;
 }
 
+bool UpgradeChoice::IsIncome(std::string_view key)
+{
+    return key.rfind("mining", 0) == 0 || key.rfind("diamondAutoSpawner", 0) == 0 ||
+           key == "baseDiamondKeepPercent" || key == "baseIntervalBetweenWaves";
+}
+
+int UpgradeChoice::Worth(std::string_view key, ShoppingPolicy policy)
+{
+    if (policy == ShoppingPolicy::none)
+        return 0;
+    const int worth = Usefulness(key);
+    return policy == ShoppingPolicy::income && worth > 0 && IsIncome(key) ? std::max(worth, incomeWorth) : worth;
+}
+
 int32_t UpgradeChoice::Price(const ContainerBase& node, bool permanent)
 {
     return permanent ? node.currentDiamondPrice() : node.currentPrice();
@@ -73,7 +87,8 @@ bool UpgradeChoice::Buyable(const ContainerBase& node, const std::vector<const C
 }
 
 ContainerBase* UpgradeChoice::Best(const std::vector<ContainerBase*>& nodes,
-                                   const std::vector<const ContainerBase*>& offeredRoots, int32_t purse, bool permanent)
+                                   const std::vector<const ContainerBase*>& offeredRoots, int32_t purse, bool permanent,
+                                   ShoppingPolicy policy)
 {
     ContainerBase* best = nullptr;
     int bestWorth = 0;
@@ -81,7 +96,7 @@ ContainerBase* UpgradeChoice::Best(const std::vector<ContainerBase*>& nodes,
     for (ContainerBase* node : nodes) {
         if (!node || !Buyable(*node, offeredRoots, purse, permanent))
             continue;
-        const int worth = Usefulness(node->updateValueName());
+        const int worth = Worth(node->updateValueName(), policy);
         const int32_t price = Price(*node, permanent);
         if (worth > 0 && (worth > bestWorth || (worth == bestWorth && price < bestPrice))) {
             best = node;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "autoplay/ShoppingPolicy.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,14 +14,17 @@ class ContainerBase;
 //    that belongs to a root offered in this mode, and whose price the purse covers;
 //  - of those the most useful by a fixed weight of its key (Usefulness), and at equal weight the
 //    cheapest; at equal price the first in the tree's order;
-//  - never "baseDiamondsReset" (it trades the upgrades back for their diamonds).
+//  - never "baseDiamondsReset" (it trades the upgrades back for their diamonds);
+//  - the income policy puts the income nodes (IsIncome) above everything but "baseSetSail",
+//    the none policy buys nothing.
 class UpgradeChoice {
 public:
     // The node to buy, or null when nothing useful is affordable. `purse` is the gold during a
     // landing (temporary) and the mother-ship diamonds otherwise (permanent); `offeredRoots` are
     // the roots the tree shows in this mode.
     static ContainerBase* Best(const std::vector<ContainerBase*>& nodes, const std::vector<const ContainerBase*>& offeredRoots,
-                               int32_t purse, bool permanent);
+                               int32_t purse, bool permanent,
+                               ShoppingPolicy policy = ShoppingPolicy::standard);
     // Whether the tree would sell the node for `purse` now.
     static bool Buyable(const ContainerBase& node, const std::vector<const ContainerBase*>& offeredRoots, int32_t purse,
                         bool permanent);
@@ -29,6 +34,13 @@ public:
     // missiles, and "miningDiamondRobot", 3 "baseDiamondKeepPercent" and the gold robots,
     // 2 anything else.
     static int Usefulness(std::string_view key);
+    // The worth of a key under a policy: Usefulness, or incomeWorth for an income node under the
+    // income policy; 0 for every key under the none policy.
+    static int Worth(std::string_view key, ShoppingPolicy policy);
+    // The nodes that bring gold and diamonds: the robots and the rest of mining, the diamond
+    // keep, the diamond spawners and the interval between waves.
+    static bool IsIncome(std::string_view key);
+    static constexpr int incomeWorth = 50;
     // The price in the purse's currency.
     static int32_t Price(const ContainerBase& node, bool permanent);
 };

@@ -37,9 +37,21 @@ std::string Quoted(const std::string& text)
     return out + "\"";
 }
 
+std::string Number(long value)
+{
+    return std::to_string(value);
+}
+
 std::string Number(int value)
 {
     return std::to_string(value);
+}
+
+std::string Seconds(double value, const char* format)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
 }
 
 // Damage with one decimal, as the game shows it.
@@ -69,12 +81,14 @@ std::string Counted(const std::map<std::string, int>& counts)
     return std::to_string(Sum(counts)) + (out.empty() ? "" : " (" + out + ")");
 }
 
-// "1534.5 (gun 1234.5, laser 300.0)", or "0.0".
-std::string Damage(const std::map<std::string, double>& damage)
+// A total and its parts by weapon: "1534.5 (gun 1234.5, laser 300.0)" for damage, "12 (gun 10,
+// laser 2)" for kills; "0.0" or "0" when there are none.
+template <class T>
+std::string ByWeapon(const std::map<std::string, T>& values)
 {
-    double total = 0;
+    T total = 0;
     std::string out;
-    for (const auto& [weapon, value] : damage) {
+    for (const auto& [weapon, value] : values) {
         total += value;
         out += (out.empty() ? "" : ", ") + weapon + " " + Number(value);
     }
@@ -83,24 +97,34 @@ std::string Damage(const std::map<std::string, double>& damage)
 
 }
 
-void VoyageLog::BeginLanding()
+void VoyageLog::BeginLanding(const std::map<std::string, int32_t>& permanentLevels)
 {
-    landings.emplace_back();
+    Landing& landing = landings.emplace_back();
+    landing.permanentLevels = permanentLevels;
+    landing.startSeconds = gameSeconds;
     open = true;
 }
 
-void VoyageLog::EndLanding(int waves, long gold, long diamonds, const std::map<std::string, double>& damage,
-                           const std::string& cause)
+void VoyageLog::EndLanding(const Landing& outcome)
 {
     if (!open)
         return;
     Landing& landing = landings.back();
-    landing.waves = waves;
-    landing.gold = gold;
-    landing.diamonds = diamonds;
-    landing.damage = damage;
-    landing.cause = cause;
+    landing.waves = outcome.waves;
+    landing.gold = outcome.gold;
+    landing.diamonds = outcome.diamonds;
+    landing.damage = outcome.damage;
+    landing.kills = outcome.kills;
+    landing.temporaryLevels = outcome.temporaryLevels;
+    landing.cause = outcome.cause;
+    landing.endSeconds = gameSeconds;
     open = false;
+}
+
+void VoyageLog::BaseBelowHalf(int wave)
+{
+    if (open && landings.back().halfLifeWave == 0)
+        landings.back().halfLifeWave = wave;
 }
 
 void VoyageLog::Relic(const std::string& relicName)
@@ -128,13 +152,13 @@ std::vector<std::string> VoyageLog::SummaryLines() const
         lines.push_back("landing " + std::to_string(i + 1) + ": waves cleared " + std::to_string(l.waves) +
                         ", gold earned " + std::to_string(l.gold) + ", diamonds carried home " +
                         std::to_string(l.diamonds) + ", purchases " + Counted(l.purchases) + ", relics " +
-                        Counted(l.relics) + ", damage " + Damage(l.damage) + ", end: " + l.cause);
+                        Counted(l.relics) + ", damage " + ByWeapon(l.damage) + ", kills " + ByWeapon(l.kills) +
+                        ", end: " + l.cause);
         waves += l.waves;
         gold += l.gold;
         diamonds += l.diamonds;
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.0f", gameSeconds);
+    const std::string seconds = Seconds(gameSeconds, "%.0f");
     lines.push_back("total: " + std::to_string(landings.size()) + " landings, waves cleared " + std::to_string(waves) +
                     ", gold earned " + std::to_string(gold) + ", diamonds carried home " + std::to_string(diamonds) +
                     ", purchases " + std::to_string(Sum(goldPurchases)) + " with gold and " +
@@ -151,10 +175,14 @@ std::string VoyageLog::Json() const
         out += std::string(i ? "," : "") + "\n    {\"waves\": " + std::to_string(l.waves) +
                ", \"gold\": " + std::to_string(l.gold) + ", \"diamonds\": " + std::to_string(l.diamonds) +
                ", \"cause\": " + Quoted(l.cause) + ", \"purchases\": " + Object(l.purchases) +
-               ", \"relics\": " + Object(l.relics) + ", \"damage\": " + Object(l.damage) + "}";
+               ", \"relics\": " + Object(l.relics) + ", \"damage\": " + Object(l.damage) +
+               ", \"kills\": " + Object(l.kills) + ", \"permanentLevels\": " + Object(l.permanentLevels) +
+               ", \"temporaryLevels\": " + Object(l.temporaryLevels) +
+               ", \"halfLifeWave\": " + (l.halfLifeWave > 0 ? Number(l.halfLifeWave) : std::string("null")) +
+               ", \"startSeconds\": " + Seconds(l.startSeconds, "%.2f") +
+               ", \"endSeconds\": " + Seconds(l.endSeconds, "%.2f") + "}";
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.2f", gameSeconds);
+    const std::string seconds = Seconds(gameSeconds, "%.2f");
     out += std::string(landings.empty() ? "" : "\n  ") + "],\n";
     out += "  \"purchases\": {\"gold\": " + Object(goldPurchases) + ", \"diamonds\": " + Object(diamondPurchases) + "},\n";
     out += "  \"levels\": " + Object(levels) + ",\n";

@@ -23,6 +23,18 @@ public:
         std::map<std::string, int> relics;
         // Damage of the landing's waves together, by weapon ("gun", "missile", ...).
         std::map<std::string, double> damage;
+        // Monsters killed during the landing, by the weapon of the killing hit.
+        std::map<std::string, long> kills;
+        // The catalogue levels (weapon unlocks as 1) above 0 when the landing began: the saved,
+        // permanent ones; and the levels bought with gold on top of them by its end.
+        std::map<std::string, int32_t> permanentLevels;
+        std::map<std::string, int32_t> temporaryLevels;
+        // The wave of the landing (1: its first) in which the base first fell below half its
+        // life; 0 when it never did ("null" in the report).
+        int halfLifeWave = 0;
+        // Game time at the landing's start and end.
+        double startSeconds = 0;
+        double endSeconds = 0;
     };
 
     std::vector<Landing> landings;
@@ -35,11 +47,14 @@ public:
     int playThroughsCompleted = 0;
     double gameSeconds = 0;
 
-    void BeginLanding();
-    // The open landing ends; its waves and gold come from the wave records, its damage from the
-    // statistics rows' landing totals.
-    void EndLanding(int waves, long gold, long diamonds, const std::map<std::string, double>& damage,
-                    const std::string& cause);
+    // A landing begins with these levels; it starts now (gameSeconds).
+    void BeginLanding(const std::map<std::string, int32_t>& permanentLevels);
+    // The open landing ends now with what `outcome` holds: waves, gold, diamonds, damage, kills,
+    // the temporary levels and the cause (the waves and gold come from the wave records, the
+    // damage from the statistics rows' landing totals).
+    void EndLanding(const Landing& outcome);
+    // The base fell below half its life in `wave` of the open landing; the first one counts.
+    void BaseBelowHalf(int wave);
     bool landingOpen() const { return open; }
     // A purchase confirmed by the catalogue; with gold it also counts for the open landing,
     // "baseSetSail" as a completed play-through.

@@ -5,6 +5,7 @@
 #include "battle/EffectManager.h"
 #include "battle/LifeSlider.h"
 #include "battle/MonsterManager.h"
+#include "weapons/WeaponKillTally.h"
 #include "core/GameManager.h"
 #include "options/AudioManager.h"
 #include "options/OptionsManager.h"
@@ -233,6 +234,7 @@ Sequence Monster::AttackSequence()
 
 void Monster::Hitted(float damage)
 {
+    WeaponKillTally::HitBegins();
     if (dead || damage == 0 || (variantReady && !Hittable()))
         return;
     const RelicManager& relics = RelicManager::Held();
@@ -243,6 +245,7 @@ void Monster::Hitted(float damage)
     lifeCurrent -= damage;
     if (lifePercent() <= relics.anchorKillPercentValue() || lifeCurrent <= 0) {
         lifeCurrent = 0;
+        WeaponKillTally::MonsterKilled();
         Dead();
     }
     if (LifeSlider* slider = lifeSlider.get())

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/text/Text.h"
 #include "engine/core/Transform.h"
+#include "weapons/WeaponKillTally.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ WeaponDamageSlider* WeaponDamageSlider::SliderOf(WeaponDamageSliderType type)
 
 void WeaponDamageSlider::Report(WeaponDamageSliderType type, float damage)
 {
+    WeaponKillTally::Reported(type);
     if (WeaponDamageSlider* row = SliderOf(type))
         row->DealDamage(damage);
 }

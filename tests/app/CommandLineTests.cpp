@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption)
@@ -46,6 +50,30 @@ TEST(CommandLineTest, RejectsBadInputWithAMessage)
     }
     EXPECT_NE(CommandLine::Usage().find("--headless"), std::string::npos);
     EXPECT_NE(CommandLine::Usage().find("--dev "), std::string::npos);
+}
+
+TEST(CommandLineTest, ReadsTheBuiltInPlayersShoppingPolicy)
+{
+    const std::vector<std::pair<std::string, ShoppingPolicy>> words = {
+        {"default", ShoppingPolicy::standard},
+        {"income", ShoppingPolicy::income},
+        {"none", ShoppingPolicy::none},
+        {"stay", ShoppingPolicy::stay},
+    };
+    for (const auto& [word, policy] : words) {
+        LaunchOptions o;
+        ASSERT_EQ(CommandLine::Parse({"--autoplay", "--autoplay-policy", word}, o), "") << word;
+        EXPECT_EQ(o.autoplayPolicy, policy) << word;
+    }
+    EXPECT_EQ(LaunchOptions().autoplayPolicy, ShoppingPolicy::standard);
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--autoplay-policy"}, {"--autoplay-policy", "greedy"}, {"--autoplay-policy", "Default"},
+             {"--autoplay-policy", ""}, {"--autoplay-policy", "--autoplay"}}) {
+        LaunchOptions o;
+        const std::string error = CommandLine::Parse(bad, o);
+        EXPECT_EQ(error, "--autoplay-policy needs one of default, income, none, stay") << bad.back();
+    }
+    EXPECT_NE(CommandLine::Usage().find("--autoplay-policy"), std::string::npos);
 }
 
 TEST(CommandLineTest, DeveloperKeysAreOffUnlessAskedFor)

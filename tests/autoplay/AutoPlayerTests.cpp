@@ -9,6 +9,7 @@
 #include "panels/SettleMentPanel.h"
 #include "persistence/HistoryManager.h"
 #include "weapons/WeaponDamageSlider.h"
+#include "weapons/WeaponKillTally.h"
 
 #include <map>
 #include <string>
@@ -18,7 +19,8 @@ namespace {
 
 using AutoPlayerTest = AutoPlayerFixture;
 
-int CountOf(const std::map<std::string, int>& counts, const std::string& key)
+template <class T>
+T CountOf(const std::map<std::string, T>& counts, const std::string& key)
 {
     const auto it = counts.find(key);
     return it == counts.end() ? 0 : it->second;
@@ -156,6 +158,67 @@ TEST_F(AutoPlayerTest, TheLogCountsTheDamageOfEveryWaveOfTheLanding)
     EXPECT_NE(player.log().Json().find("\"damage\": {\"gun\": " + gunText), std::string::npos) << player.log().Json();
 }
 
+// Two landings with gold to spend, from a save with nothing bought: each lists the saved levels
+// it began with (the first landing's plus what the diamonds bought in between for the second;
+// the gold's levels are gone), the levels the gold bought on top, its own kills by weapon, no
+// wave below half life and its game time.
+TEST_F(AutoPlayerTest, TheReportListsTheLevelsKillsAndTimesOfEveryLanding)
+{
+    Load();
+    CoinsManager::instance->motherShipDiamondCount = 0;
+    int64_t gunKillsBeforeSecond = -1;
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            if (Landed() && player.log().landings.size() == 2 && gunKillsBeforeSecond < 0)
+                gunKillsBeforeSecond = WeaponKillTally::Kills()[0];
+            if (Landed()) {
+                Base::instance->lifeCurrent = Base::instance->lifeMax;
+                if (CoinsManager::instance->coinCount < 300)
+                    CoinsManager::instance->AddMoney(300);
+            }
+            return player.log().landings.size() == 2 && !player.log().landingOpen();
+        },
+        900));
+    const std::vector<VoyageLog::Landing>& landings = player.log().landings;
+    EXPECT_EQ(landings[0].permanentLevels, (std::map<std::string, int32_t>{{"weaponGun", 1}}));
+    std::map<std::string, int32_t> saved = landings[0].permanentLevels;
+    for (const auto& [key, count] : player.log().diamondPurchases)
+        saved[key] += count;
+    EXPECT_EQ(landings[1].permanentLevels, saved);
+    // Only the gun fought in the first landing.
+    ASSERT_EQ(landings[0].kills.size(), 1u);
+    double lastEnd = 0;
+    for (size_t i = 0; i < landings.size(); ++i) {
+        const VoyageLog::Landing& l = landings[i];
+        SCOPED_TRACE("landing " + std::to_string(i + 1));
+        EXPECT_EQ(l.cause, "launch");
+        ASSERT_FALSE(l.purchases.empty());
+        EXPECT_EQ((std::map<std::string, int>(l.temporaryLevels.begin(), l.temporaryLevels.end())), l.purchases);
+        // Every wave needs at least one kill to clear, and only a weapon that dealt damage kills.
+        long kills = 0;
+        for (const auto& [weapon, count] : l.kills) {
+            EXPECT_EQ(l.damage.count(weapon), 1u) << weapon;
+            kills += count;
+        }
+        EXPECT_GE(kills, l.waves);
+        EXPECT_EQ(l.halfLifeWave, 0);
+        EXPECT_GE(l.startSeconds, lastEnd);
+        EXPECT_GT(l.endSeconds, l.startSeconds);
+        lastEnd = l.endSeconds;
+    }
+    EXPECT_LE(lastEnd, player.log().gameSeconds);
+    // The second landing counts its own kills, not the first one's again.
+    EXPECT_EQ(CountOf(landings[1].kills, "gun"), WeaponKillTally::Kills()[0] - gunKillsBeforeSecond);
+    const std::string json = player.log().Json();
+    EXPECT_NE(json.find("\"kills\": {\"gun\": " + std::to_string(landings[0].kills.at("gun")) + "}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"halfLifeWave\": null"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"permanentLevels\": {\"weaponGun\": 1}"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"temporaryLevels\": {\""), std::string::npos) << json;
+    EXPECT_NE(player.log().SummaryLines()[0].find(", kills " + std::to_string(landings[0].kills.at("gun")) + " (gun "),
+              std::string::npos)
+        << player.log().SummaryLines()[0];
+}
+
 TEST_F(AutoPlayerTest, AfterADefeatItClosesTheSettlementAndTakesTheGameOverWayHome)
 {
     Load();
@@ -166,6 +229,7 @@ TEST_F(AutoPlayerTest, AfterADefeatItClosesTheSettlementAndTakesTheGameOverWayHo
     Play(1);
     ASSERT_EQ(player.log().landings.size(), 1u);
     EXPECT_EQ(player.log().landings[0].cause, "defeat");
+    EXPECT_EQ(player.log().landings[0].halfLifeWave, 1) << "destroyed in one blow, it passed below half";
     EXPECT_EQ(GameOverPanel::instance->transform().localScale.x, 0);
     EXPECT_EQ(SettleMentPanel::instance->transform().localScale.x, 0);
 }

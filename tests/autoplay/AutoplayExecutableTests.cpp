@@ -105,6 +105,9 @@ TEST_F(AutoplayExecutableTest, AReportWithoutThePlayerIsAWrongCommandLine)
     EXPECT_EQ(Run("alone", "--headless --frames 10 " + Report("alone")), 2);
     EXPECT_NE(Read("alone.out").find("--report needs --autoplay"), std::string::npos) << Read("alone.out");
     EXPECT_FALSE(std::filesystem::exists(folder / "alone.json"));
+    EXPECT_EQ(Run("greedy", "--headless --autoplay --frames 10 --autoplay-policy greedy"), 2);
+    EXPECT_NE(Read("greedy.out").find("--autoplay-policy needs one of"), std::string::npos) << Read("greedy.out");
+    EXPECT_NE(Read("greedy.out").find("usage: "), std::string::npos) << Read("greedy.out");
 }
 
 }
