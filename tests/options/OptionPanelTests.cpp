@@ -202,6 +202,7 @@ TEST_F(OptionPanelTest, ThePauseWhenAwaySwitchIsKeptWithTheWindowsSettingsAndSho
     EXPECT_TRUE(away.isOn) << "on at the first start";
     const std::filesystem::path folder = Application::persistentDataPath();
     const auto optionsFile = [&folder] {
+        SaveSystem::Flush(); // saves reach the disk behind the frames
         std::ifstream in(folder / "options.fun", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
