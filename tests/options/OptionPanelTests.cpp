@@ -206,6 +206,8 @@ TEST_F(OptionPanelTest, ThePauseWhenAwaySwitchIsKeptWithTheWindowsSettingsAndSho
     EXPECT_TRUE(away.isOn) << "on at the first start";
     const std::filesystem::path folder = Application::persistentDataPath();
     const auto optionsFile = [&folder] {
+        // The first start's defaults may still be on their way to the file.
+        SaveSystem::Flush();
         std::ifstream in(folder / "options.fun", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
