@@ -1,5 +1,7 @@
 #include "battle/LifeSlider.h"
 
+#include "economy/ColorManagerPalette.h"
+
 #include "engine/math/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
@@ -54,8 +56,10 @@ void LifeSlider::GetSepataters(int32_t _lifeMax)
         if (_lifeMax < b.below)
             break;
     }
-    if (band->recolour && greenPart)
-        greenPart->color = band->color;
+    // The safe palette colours every band, the smallest monsters' green too.
+    const bool safe = ColorManagerPalette::SafeChosen();
+    if ((band->recolour || safe) && greenPart)
+        greenPart->color = safe ? ColorManagerPalette::safeLife[static_cast<size_t>(band - bands)] : band->color;
     SpriteRenderer* mark = separaterPrefab.get();
     if (!mark)
         return;

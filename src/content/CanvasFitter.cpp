@@ -1,5 +1,6 @@
 #include "content/CanvasFitter.h"
 
+#include "engine/app/WindowSettings.h"
 #include "engine/core/Screen.h"
 
 float CanvasFitter::MatchFor(int screenWidth, int screenHeight)
@@ -22,6 +23,8 @@ void CanvasFitter::LateUpdate()
 
 void CanvasFitter::Fit()
 {
-    if (canvas)
-        canvas->matchWidthOrHeight = MatchFor(Screen::width(), Screen::height());
+    if (!canvas)
+        return;
+    canvas->matchWidthOrHeight = MatchFor(Screen::width(), Screen::height());
+    canvas->referenceResolution = referenceResolution / (static_cast<float>(WindowSettings::Current().interfaceScale) / 100);
 }

@@ -5,6 +5,7 @@
 #include "content/OptionsBoardFitter.h"
 #include "content/PanelBuilding.h"
 #include "economy/UpgradePanel.h"
+#include "options/AccessOptions.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "panels/MainCanvas.h"
@@ -37,6 +38,8 @@ constexpr float firstRowY = -150;
 constexpr Color shade = Color(0.043f, 0.051f, 0.133f, 0.72f);
 constexpr Color trackColor = Color(0.227f, 0.267f, 0.376f, 1);
 constexpr Vector2 wideButton{320, 104};
+// Between the erase and the quit buttons.
+constexpr Vector2 accessButton{300, 104};
 
 // One row of the board: its caption on the left; the widget goes on the right.
 GameObject& Row(GameObject& board, const char* name, int index, const char* key)
@@ -127,6 +130,62 @@ void OnSlide(Slider& slider, OptionsManager& options, Handler handler)
     });
 }
 
+// The board's second page, of the same size over the same shade: the accessibility choices, and
+// a button back to the options. The options page's middle button turns to it.
+void AccessPage(GameObject& root, GameObject& optionsBoard, OptionPanel& panel)
+{
+    Image& board = Picture(root, "AccessBoard", {0.5f, 0.5f}, {0, 0}, boardSize, "Sprites/UI/panelBg");
+    board.preserveAspect = false;
+    board.raycastTarget = true;
+    GameObject& b = board.gameObject();
+    b.AddComponent<OptionsBoardFitter>().boardSize = boardSize;
+    KeyedLabel(b, "AccessTitle", {0.5f, 1}, {0, -24}, {800, 96}, 52, Palette::gold, TextAnchor::MiddleCenter,
+               "options_accessTitle");
+    AccessOptions& access = root.AddComponent<AccessOptions>();
+    const Handle<AccessOptions> holder = &access;
+    Toggle& colours = Switch(b, "ColorBlindPalette", 0, "options_colorBlind");
+    access.colorBlindToggle = &colours;
+    colours.onValueChanged.AddListener([holder](bool isOn) {
+        if (holder)
+            holder->ColorBlindToggleClick(isOn);
+    });
+    Toggle& motion = Switch(b, "ReducedMotion", 1, "options_reducedMotion");
+    access.reducedMotionToggle = &motion;
+    motion.onValueChanged.AddListener([holder](bool isOn) {
+        if (holder)
+            holder->ReducedMotionToggleClick(isOn);
+    });
+    GameObject& row = Row(b, "InterfaceScale", 2, "options_interfaceScale");
+    access.chosenColor = Palette::gold;
+    for (int i = 0; i < static_cast<int>(AccessOptions::scales.size()); ++i) {
+        Button& button = BoardButton(row, "ScaleButton" + std::to_string(i), {1, 0.5f},
+                                     {-8 - 150.0f * static_cast<float>(2 - i), 0}, {140, 84}, "Sprites/UI/buttonBg");
+        access.scaleLabels[static_cast<size_t>(i)] =
+            &Label(button.gameObject(), "Label", {0.5f, 0.5f}, {0, 2}, {132, 76}, 30, Color::White(),
+                   TextAnchor::MiddleCenter, std::to_string(AccessOptions::scales[static_cast<size_t>(i)]) + " %");
+        button.onClick.AddListener([holder, i] {
+            if (holder)
+                holder->ScaleButtonClick(i);
+        });
+    }
+    const Handle<OptionPanel> p = &panel;
+    RoundButton(b, "AccessBackButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p] {
+        if (p)
+            p->ShowAccessPage(false);
+    });
+    Button& open = BoardButton(optionsBoard, "OptionsAccessButton", {0.5f, 0}, {0, 40}, accessButton,
+                               "Sprites/UI/buttonBg");
+    KeyedLabel(open.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, accessButton - Vector2(24, 16), 36, Palette::text,
+               TextAnchor::MiddleCenter, "options_access");
+    open.onClick.AddListener([p] {
+        if (p)
+            p->ShowAccessPage(true);
+    });
+    panel.optionsBoard = &optionsBoard;
+    panel.accessBoard = &b;
+    b.SetActive(false);
+}
+
 } // namespace
 
 void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& options)
@@ -162,11 +221,11 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
             options, &OptionsManager::ViewRangeSliderChange);
     LanguageButtons(b, options);
 
-    Button& erase = BoardButton(b, "OptionsEraseButton", {0.5f, 0}, {-180, 40}, wideButton, "Sprites/UI/buttonBgRed");
+    Button& erase = BoardButton(b, "OptionsEraseButton", {0.5f, 0}, {-340, 40}, wideButton, "Sprites/UI/buttonBgRed");
     KeyedLabel(erase.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, wideButton - Vector2(24, 16), 36, Palette::text,
                TextAnchor::MiddleCenter, "options_erase");
     BindClick(&erase, options, [](OptionsManager& holder) { holder.EmptyDataButtonClick(); });
-    Button& quit = BoardButton(b, "OptionsQuitButton", {0.5f, 0}, {180, 40}, wideButton, "Sprites/UI/buttonBg");
+    Button& quit = BoardButton(b, "OptionsQuitButton", {0.5f, 0}, {340, 40}, wideButton, "Sprites/UI/buttonBg");
     KeyedLabel(quit.gameObject(), "Label", {0.5f, 0.5f}, {0, 4}, wideButton - Vector2(24, 16), 36, Palette::text,
                TextAnchor::MiddleCenter, "options_quit");
     BindClick(&quit, options, [](OptionsManager& holder) { holder.QuitButtonClick(); });
@@ -182,6 +241,7 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
         if (p)
             p->optionCloseButtonClick();
     });
+    AccessPage(root, b, panel);
     options.optionPanel = &panel;
     canvas.optionPanel = &panel;
     // Under the gold and diamond counters, clear of the speed control and the launch button; the

@@ -3,7 +3,11 @@
 #include "engine/math/Color.h"
 #include "engine/core/Component.h"
 
-// The four authored colours of the upgrade nodes' boxes.
+#include <array>
+
+// The four authored colours of the upgrade nodes' boxes; while the player has chosen the
+// colour-blind-safe palette they hold its colours instead, and the authored ones come back when
+// the choice is undone.
 class ColorManagerObject : public ComponentOf<ColorManagerObject> {
 public:
     static inline ColorManagerObject* instance = nullptr;
@@ -17,5 +21,11 @@ public:
 
     // Registers as instance.
     void Awake() override;
+    // Follows the player's palette choice.
+    void Update() override;
     void OnDestroy() override;
+
+private:
+    std::array<Color, 4> authored{};
+    bool safeShown = false;
 };

@@ -35,6 +35,15 @@ void OptionPanel::ShowPanel()
 {
     transform().localScale = Vector3::one();
     ShowLayer(true);
+    ShowAccessPage(false);
+}
+
+void OptionPanel::ShowAccessPage(bool shown)
+{
+    if (GameObject* board = optionsBoard.get())
+        board->SetActive(!shown);
+    if (GameObject* board = accessBoard.get())
+        board->SetActive(shown);
 }
 
 void OptionPanel::optionCloseButtonClick()

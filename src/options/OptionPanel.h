@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
 class Toggle;
@@ -16,11 +17,16 @@ public:
     // "Pause when away": whether leaving the window pauses a battle. Kept with the window's own
     // settings (WindowSettings), not with the other options.
     Handle<Toggle> pauseWhenAwayToggle;
+    // The board's two pages: the options, and the accessibility choices (AccessOptions).
+    Handle<GameObject> optionsBoard;
+    Handle<GameObject> accessBoard;
 
-    // Scale 1 at once.
+    // Scale 1 at once, on the options page.
     void ShowPanel();
     // Scale 0 at once.
     void optionCloseButtonClick();
+    // Turns the board to the accessibility page, or back to the options.
+    void ShowAccessPage(bool shown);
     bool isShown() const;
     void PauseWhenAwayToggleClick(bool isOn);
 

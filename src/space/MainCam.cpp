@@ -5,6 +5,7 @@
 #include "options/OptionsManager.h"
 #include "space/ChildShip.h"
 #include "engine/app/Application.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/render/Camera.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -210,7 +211,7 @@ void MainCam::SkipLandingAnimationEndFellowChildShip()
 
 void MainCam::CamShake()
 {
-    if (!OptionsManager::camShakeOn)
+    if (!OptionsManager::camShakeOn || WindowSettings::Current().reducedMotion)
         return;
     Tweens::ShakeRotation(transform(), restRotation, shakeSeconds, Vector3::one() * shakeDegrees, shakeVibrato,
                           shakeRandomness, true);

@@ -79,7 +79,8 @@ public:
     void SkipToMotherShipPos();
     void EndFellowChildShipInSpace();
     void SkipLandingAnimationEndFellowChildShip();
-    // A short rotation shake about the rest rotation, only while the camera-shake option is on.
+    // A short rotation shake about the rest rotation, only while the camera-shake option is on
+    // and the player has not asked for reduced motion.
     void CamShake();
     // The view-range option changed: frames the battlefield during a landing, else the mother ship.
     void ChangeViewRange();

@@ -4,6 +4,7 @@
 #include "battle/Monster.h"
 #include "battle/MonsterManager.h"
 #include "core/DataManager.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
@@ -64,8 +65,10 @@ void Missile::Explode(Monster& target)
     }
     if (EffectManager::instance)
         EffectManager::instance->SpawnEffect("missileExplosion", here, Quaternion::identity());
-    // The flash and ring are an effect like the named ones: the effects option switches them off.
-    const GameObject* blast = OptionsManager::effectOn ? Resources::LoadTemplate("Prefab/MissileBlast") : nullptr;
+    // The flash and ring are an effect like the named ones: the effects option switches them off,
+    // and so does reduced motion, as a flash over the battlefield.
+    const bool flash = OptionsManager::effectOn && !WindowSettings::Current().reducedMotion;
+    const GameObject* blast = flash ? Resources::LoadTemplate("Prefab/MissileBlast") : nullptr;
     if (blast) {
         GameObject& shown = Instantiate(*blast, here, Quaternion::identity());
         shown.transform().localScale = Vector3::one() * R;

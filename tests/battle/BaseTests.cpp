@@ -1,6 +1,7 @@
 #include "battle/BaseLifeSlider.h"
 #include "../content/LandingFixture.h"
 #include "economy/CoinsManager.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/math/Mathf.h"
 #include "space/MainCam.h"
@@ -146,30 +147,38 @@ TEST_F(BaseTest, AfterADefeatTheResetBaseLandsAgainWithFullLifeAndWorkingGuns)
     EXPECT_TRUE(RunUntil([&] { return brute.lifeCurrent < life; }, 2)) << "the new guns fire";
 }
 
-TEST_F(BaseTest, BrutesHittingTheBaseShakeTheCameraWhichThenRestsAtItsOwnAngle)
+TEST_F(BaseTest, BrutesHittingTheBaseShakeTheCameraWhichThenRestsAtItsOwnAngleUnlessMotionIsReduced)
 {
-    Land();
-    Base& base = *Base::instance;
-    base.lifeMax = base.lifeCurrent = 1e6f;
-    const Transform& camera = MainCam::instance->transform();
-    const Quaternion rest = camera.localRotation;
-    // A ring of brutes at the base: their hits come faster than one shake lasts.
-    const int brutes = 12;
-    for (int i = 0; i < brutes; ++i) {
-        const float angle = 2 * Mathf::PI * static_cast<float>(i) / brutes;
-        Spawn("brute", {0.8f * std::cos(angle), 0, 0.8f * std::sin(angle)});
+    for (bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        WindowSettings::Current().reducedMotion = reduced;
+        Land();
+        Base& base = *Base::instance;
+        base.lifeMax = base.lifeCurrent = 1e6f;
+        const Transform& camera = MainCam::instance->transform();
+        const Quaternion rest = camera.localRotation;
+        // A ring of brutes at the base: their hits come faster than one shake lasts.
+        const int brutes = 12;
+        for (int i = 0; i < brutes; ++i) {
+            const float angle = 2 * Mathf::PI * static_cast<float>(i) / brutes;
+            Spawn("brute", {0.8f * std::cos(angle), 0, 0.8f * std::sin(angle)});
+        }
+        float widest = 0;
+        for (int i = 0; i < 10 * 60; ++i) {
+            runtime->Frame(frame);
+            widest = std::max(widest, Quaternion::Angle(camera.localRotation, rest));
+        }
+        EXPECT_LT(base.lifeCurrent, base.lifeMax - 5) << "the brutes kept hitting";
+        if (reduced)
+            EXPECT_EQ(widest, 0) << "the camera never moves";
+        else
+            EXPECT_GT(widest, 0.05f) << "the hits shook the camera";
+        EXPECT_LT(widest, 0.5f) << "no shake swings beyond its strength";
+        MonsterManager::instance->DestroyAliveMonsters();
+        RunSeconds(0.3f);
+        EXPECT_EQ(camera.localRotation, rest);
     }
-    float widest = 0;
-    for (int i = 0; i < 10 * 60; ++i) {
-        runtime->Frame(frame);
-        widest = std::max(widest, Quaternion::Angle(camera.localRotation, rest));
-    }
-    EXPECT_LT(base.lifeCurrent, base.lifeMax - 5) << "the brutes kept hitting";
-    EXPECT_GT(widest, 0.05f) << "the hits shook the camera";
-    EXPECT_LT(widest, 0.5f) << "no shake swings beyond its strength";
-    MonsterManager::instance->DestroyAliveMonsters();
-    RunSeconds(0.3f);
-    EXPECT_EQ(camera.localRotation, rest);
+    WindowSettings::Current().reducedMotion = false;
 }
 
 TEST_F(BaseTest, KeyDDestroysTheBaseOnlyWithTheDeveloperSwitch)

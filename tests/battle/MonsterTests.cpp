@@ -1,10 +1,13 @@
 #include "battle/LifeSlider.h"
 #include "battle/Monster.h"
 #include "../content/LandingFixture.h"
+#include "economy/ColorManagerPalette.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/timing/Tweens.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -115,30 +118,40 @@ TEST_F(MonsterTest, SlowsAndStunsChangeTheSpeedForTheirTime)
     EXPECT_FLOAT_EQ(slime.characterSpeed, 1);
 }
 
-TEST_F(MonsterTest, LifeBarMarksAndColourFollowTheLife)
+TEST_F(MonsterTest, LifeBarMarksAndColourFollowTheLifeInEitherPalette)
 {
     Load();
     const LifeSlider* bar = Resources::LoadTemplate("Prefab/LifeSlider")->GetComponent<LifeSlider>();
     const Color authored = bar->greenPart->color;
+    const auto& safe = ColorManagerPalette::safeLife;
     struct Case {
         int32_t life;
         size_t marks;
         Color color;
+        Color safeColor;
     };
-    const Case cases[] = {{3, 1, authored}, {12, 3, authored}, {79, 2, Color(1, 0.92156863f, 0.015686275f, 1)},
-                          {500, 2, Color(1, 0, 0, 1)}, {8000, 2, Color(0.5f, 0.5f, 0.5f, 1)},
-                          {160000, 4, Color(0, 0, 1, 1)}};
-    for (const Case& c : cases) {
-        GameObject& copy = Instantiate(bar->gameObject());
-        LifeSlider& slider = *copy.GetComponent<LifeSlider>();
-        slider.GetSepataters(c.life);
-        size_t marks = 0;
-        for (Transform* child : copy.transform().Children())
-            marks += child->gameObject().name == "Separator" && child->gameObject().activeSelf();
-        EXPECT_EQ(marks, c.marks) << "life " << c.life;
-        EXPECT_EQ(slider.greenPart->color, c.color) << "life " << c.life;
-        Destroy(copy);
+    const Case cases[] = {{3, 1, authored, safe[0]},
+                          {12, 3, authored, safe[0]},
+                          {79, 2, Color(1, 0.92156863f, 0.015686275f, 1), safe[1]},
+                          {500, 2, Color(1, 0, 0, 1), safe[2]},
+                          {8000, 2, Color(0.5f, 0.5f, 0.5f, 1), safe[3]},
+                          {160000, 4, Color(0, 0, 1, 1), safe[4]}};
+    for (const bool colourBlind : {false, true}) {
+        WindowSettings::Current().colorBlindPalette = colourBlind;
+        for (const Case& c : cases) {
+            SCOPED_TRACE("life " + std::to_string(c.life) + (colourBlind ? ", colour-blind palette" : ""));
+            GameObject& copy = Instantiate(bar->gameObject());
+            LifeSlider& slider = *copy.GetComponent<LifeSlider>();
+            slider.GetSepataters(c.life);
+            size_t marks = 0;
+            for (Transform* child : copy.transform().Children())
+                marks += child->gameObject().name == "Separator" && child->gameObject().activeSelf();
+            EXPECT_EQ(marks, c.marks);
+            EXPECT_EQ(slider.greenPart->color, colourBlind ? c.safeColor : c.color);
+            Destroy(copy);
+        }
     }
+    WindowSettings::Current().colorBlindPalette = false;
 }
 
 TEST_F(MonsterTest, TheTrailOfABarHitEveryFrameSlidesOnceTowardsTheLatestLife)

@@ -1,5 +1,6 @@
 #include "../panels/PanelSceneFixture.h"
 #include "../panels/ScreenShapeFixture.h"
+#include "options/AccessOptions.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
 #include "engine/app/App.h"
@@ -50,16 +51,34 @@ TEST_P(OptionPanelLayoutTest, EveryWidgetIsOnScreenAndLargeEnoughForAFinger)
     for (const auto& label : options.languageTexts)
         widgets.push_back(&label->transform().parent()->gameObject());
     // A fingertip covers about 7 mm: some 40 px on a phone of 720 px width.
-    const float finger = 40;
-    for (const GameObject* widget : widgets) {
-        const auto [min, max] = Box(*widget);
-        EXPECT_GE(min.x, 0) << widget->name;
-        EXPECT_GE(min.y, 0) << widget->name;
-        EXPECT_LE(max.x, static_cast<float>(Screen::width())) << widget->name;
-        EXPECT_LE(max.y, static_cast<float>(Screen::height())) << widget->name;
-        EXPECT_GE(max.y - min.y, finger) << widget->name << " is too small to press";
-        EXPECT_GE(max.x - min.x, finger) << widget->name << " is too small to press";
-    }
+    const auto reachable = [](const std::vector<const GameObject*>& shown) {
+        const float finger = 40;
+        for (const GameObject* widget : shown) {
+            const auto [min, max] = Box(*widget);
+            EXPECT_GE(min.x, 0) << widget->name;
+            EXPECT_GE(min.y, 0) << widget->name;
+            EXPECT_LE(max.x, static_cast<float>(Screen::width())) << widget->name;
+            EXPECT_LE(max.y, static_cast<float>(Screen::height())) << widget->name;
+            EXPECT_GE(max.y - min.y, finger) << widget->name << " is too small to press";
+            EXPECT_GE(max.x - min.x, finger) << widget->name << " is too small to press";
+        }
+    };
+    widgets.push_back(runtime->scene().Find("OptionsAccessButton"));
+    reachable(widgets);
+
+    // The accessibility page, on the same board.
+    OptionPanel::instance->ShowAccessPage(true);
+    Frame();
+    const AccessOptions& access = *FindObjectOfType<AccessOptions>(true);
+    std::vector<const GameObject*> page = {&access.colorBlindToggle->gameObject(),
+                                           &access.reducedMotionToggle->gameObject(),
+                                           runtime->scene().Find("AccessBackButton")};
+    for (const auto& label : access.scaleLabels)
+        page.push_back(&label->transform().parent()->gameObject());
+    for (const GameObject* widget : page)
+        ASSERT_TRUE(widget && UiLayout::Place(*widget->GetComponent<RectTransform>()).visible);
+    reachable(page);
+    OptionPanel::instance->ShowAccessPage(false);
 
     const auto folder = std::filesystem::temp_directory_path() / ("motherlode-options-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);

@@ -1,5 +1,8 @@
 #include "../panels/PanelSceneFixture.h"
+#include "economy/ColorManagerObject.h"
+#include "economy/ColorManagerPalette.h"
 #include "economy/UpdateManager.h"
+#include "options/AccessOptions.h"
 #include "options/LanguageManager.h"
 #include "options/OptionPanel.h"
 #include "options/OptionsManager.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -202,7 +206,8 @@ TEST_F(OptionPanelTest, ThePauseWhenAwaySwitchIsKeptWithTheWindowsSettingsAndSho
     EXPECT_TRUE(away.isOn) << "on at the first start";
     const std::filesystem::path folder = Application::persistentDataPath();
     const auto optionsFile = [&folder] {
-        SaveSystem::Flush(); // saves reach the disk behind the frames
+        // The first start's defaults may still be on their way to the file.
+        SaveSystem::Flush();
         std::ifstream in(folder / "options.fun", std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
@@ -271,3 +276,55 @@ TEST_F(OptionPanelTest, TheQuitButtonQuits)
 }
 
 } // namespace
+
+TEST_F(OptionPanelTest, TheAccessibilityPageKeepsItsChoicesWithTheWindowsSettingsAndAppliesThemAtOnce)
+{
+    Load();
+    OpenOptions();
+    ASSERT_TRUE(Rig().ClickOn("OptionsAccessButton"));
+    EXPECT_FALSE(Panel().optionsBoard->activeSelf()) << "the page turns";
+    const AccessOptions& access = *FindObjectOfType<AccessOptions>(true);
+    EXPECT_FALSE(access.colorBlindToggle->isOn);
+    EXPECT_FALSE(access.reducedMotionToggle->isOn);
+    // The width on screen of the HUD's options button.
+    const auto width = [this] {
+        const UiPlacement at = UiLayout::Place(*runtime->scene().Find("OptionsButton")->GetComponent<RectTransform>());
+        return std::abs(at.ToScreen(at.localMax).x - at.ToScreen(at.localMin).x);
+    };
+    const float normalWidth = width();
+
+    Press(CentreOf(access.colorBlindToggle->gameObject()));
+    Press(CentreOf(access.reducedMotionToggle->gameObject()));
+    ASSERT_TRUE(Rig().ClickOn("ScaleButton2"));
+    Frame();
+    const ColorManagerObject& tree = *ColorManagerObject::instance;
+    EXPECT_EQ(tree.upgradeMoneyEnoughColor, ColorManagerPalette::safeTree[1]) << "the tree takes the safe colours";
+    EXPECT_EQ(tree.upgradeSoldOutColor, ColorManagerPalette::safeTree[3]);
+    EXPECT_NEAR(width(), normalWidth * 1.5f, 1) << "the interface is drawn at 150 %";
+    EXPECT_EQ(access.scaleLabels[2]->color, access.chosenColor);
+    EXPECT_EQ(access.scaleLabels[0]->color, access.otherColor);
+    const std::filesystem::path file = Application::persistentDataPath() / std::filesystem::path(WindowSettings::fileName);
+    const WindowSettings written = WindowSettings::Read(file);
+    EXPECT_TRUE(written.colorBlindPalette) << "written at once";
+    EXPECT_TRUE(written.reducedMotion);
+    EXPECT_EQ(written.interfaceScale, 150);
+
+    WindowSettings::ReadAgain();
+    Load();
+    const AccessOptions& again = *FindObjectOfType<AccessOptions>(true);
+    EXPECT_TRUE(again.colorBlindToggle->isOn) << "kept across a restart";
+    EXPECT_TRUE(again.reducedMotionToggle->isOn);
+    EXPECT_EQ(again.scaleLabels[2]->color, again.chosenColor);
+    OpenOptions();
+    EXPECT_TRUE(Panel().optionsBoard->activeSelf()) << "the panel opens on the options";
+    ASSERT_TRUE(Rig().ClickOn("OptionsAccessButton"));
+    Press(CentreOf(again.colorBlindToggle->gameObject()));
+    ASSERT_TRUE(Rig().ClickOn("ScaleButton0"));
+    Frame();
+    EXPECT_EQ(ColorManagerObject::instance->upgradeMoneyEnoughColor, Color::Hex(0x6BE38A)) << "the authored colours return";
+    EXPECT_NEAR(width(), normalWidth, 1);
+    ASSERT_TRUE(Rig().ClickOn("AccessBackButton"));
+    EXPECT_TRUE(Panel().optionsBoard->activeSelf());
+    EXPECT_FALSE(Panel().accessBoard->activeSelf());
+    WindowSettings::Current() = WindowSettings();
+}

@@ -1,4 +1,5 @@
 #include "space/MainCam.h"
+#include "engine/app/WindowSettings.h"
 
 #include "core/DataManager.h"
 #include "core/GameManager.h"
@@ -232,3 +233,16 @@ TEST_F(MainCamTest, WithoutAChildShipFollowingLeavesTheCameraWhereItIs)
 }
 
 } // namespace
+
+TEST_F(MainCamTest, ReducedMotionStopsTheHitShakeEvenWithTheOptionOn)
+{
+    const Quaternion start = cam().transform().localRotation;
+    OptionsManager::camShakeOn = true;
+    WindowSettings::Current().reducedMotion = true;
+    cam().CamShake();
+    for (int i = 0; i < 6; ++i) {
+        runtime.Frame(1.0f / 60);
+        EXPECT_EQ(cam().transform().localRotation.eulerAngles(), start.eulerAngles()) << "frame " << i;
+    }
+    WindowSettings::Current().reducedMotion = false;
+}

@@ -1,4 +1,5 @@
 #include "WeaponFixture.h"
+#include "engine/app/WindowSettings.h"
 #include "engine/math/Mathf.h"
 #include "options/OptionsManager.h"
 #include "weapons/Missile.h"
@@ -6,6 +7,7 @@
 #include "weapons/MissileLuncherController.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -177,19 +179,27 @@ TEST_F(MissileTest, AMissileWhoseTargetIsGoneFliesAtANewRandomTarget)
     EXPECT_FLOAT_EQ(LifeLost(other), DataManager::getCurrentValueByString("missileDamage"));
 }
 
-// The blast's flash and ring are an effect: they show only with the effects option on; the
-// damage is the same either way.
-TEST_F(MissileTest, TheBlastIsShownOnlyWithEffectsOn)
+// The blast's flash and ring are an effect: they show only with the effects option on and
+// without reduced motion, which takes every flash away; the damage is the same either way.
+TEST_F(MissileTest, TheBlastIsShownOnlyWithEffectsOnAndMotionNotReduced)
 {
-    for (const bool effectOn : {true, false}) {
+    const struct {
+        bool effectOn;
+        bool reducedMotion;
+        size_t blasts;
+    } cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("effects ") + (c.effectOn ? "on" : "off") + (c.reducedMotion ? ", reduced motion" : ""));
         LandWith(true, false, false, false);
-        OptionsManager::effectOn = effectOn;
+        OptionsManager::effectOn = c.effectOn;
+        WindowSettings::Current().reducedMotion = c.reducedMotion;
         Monster& target = Place({2, 0, 0});
-        ASSERT_TRUE(RunUntil([&] { return LifeLost(target) > 0; }, 25)) << effectOn;
-        EXPECT_EQ(Live<MissileBlast>(), effectOn ? 1u : 0u) << "effects " << (effectOn ? "on" : "off");
+        ASSERT_TRUE(RunUntil([&] { return LifeLost(target) > 0; }, 25));
+        EXPECT_EQ(Live<MissileBlast>(), c.blasts);
         EXPECT_FLOAT_EQ(LifeLost(target), DataManager::getCurrentValueByString("missileDamage"));
         Restart();
     }
+    WindowSettings::Current().reducedMotion = false;
 }
 
 TEST_F(MissileTest, AMissileWithNothingInViewGoesWithoutEffect)

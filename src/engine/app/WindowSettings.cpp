@@ -61,6 +61,13 @@ bool ParseLine(std::string_view key, std::string_view value, WindowSettings& out
         return ParseSwitch(value, out.fullscreen);
     if (key == "pauseWhenAway")
         return ParseSwitch(value, out.pauseWhenAway);
+    if (key == "colorBlindPalette")
+        return ParseSwitch(value, out.colorBlindPalette);
+    if (key == "reducedMotion")
+        return ParseSwitch(value, out.reducedMotion);
+    if (key == "interfaceScale")
+        return ParseInt(value, WindowSettings::minInterfaceScale, WindowSettings::maxInterfaceScale,
+                        out.interfaceScale);
     return false;
 }
 
@@ -85,7 +92,10 @@ std::string WindowSettings::ToText() const
     if (x && y)
         text += "x=" + std::to_string(*x) + "\ny=" + std::to_string(*y) + "\n";
     text += "display=" + std::to_string(display) + "\nfullscreen=" + std::to_string(fullscreen ? 1 : 0) +
-            "\npauseWhenAway=" + std::to_string(pauseWhenAway ? 1 : 0) + "\n";
+            "\npauseWhenAway=" + std::to_string(pauseWhenAway ? 1 : 0) +
+            "\ncolorBlindPalette=" + std::to_string(colorBlindPalette ? 1 : 0) +
+            "\nreducedMotion=" + std::to_string(reducedMotion ? 1 : 0) +
+            "\ninterfaceScale=" + std::to_string(interfaceScale) + "\n";
     return text;
 }
 

@@ -8,8 +8,8 @@
 
 // What the desktop window remembers from one run to the next, in a small key=value file of its
 // own beside the saves: the size and place of the window (the window, not the fullscreen
-// desktop it may cover), its display, fullscreen, and whether leaving the window pauses a
-// battle. A missing file gives the defaults silently, a damaged one with one log line.
+// desktop it may cover), its display, fullscreen, whether leaving the window pauses a battle,
+// and the accessibility choices. A missing file gives the defaults silently, a damaged one with one log line.
 class WindowSettings {
 public:
     static constexpr const char* fileName = "window.ini";
@@ -27,6 +27,13 @@ public:
     int display = 0;
     bool fullscreen = false;
     bool pauseWhenAway = true;
+    // Accessibility: colours told apart in every kind of colour blindness, no shakes or flashes
+    // and gentler punches, and the interface drawn larger (per cent of its normal size).
+    static constexpr int minInterfaceScale = 100;
+    static constexpr int maxInterfaceScale = 150;
+    bool colorBlindPalette = false;
+    bool reducedMotion = false;
+    int interfaceScale = minInterfaceScale;
 
     bool operator==(const WindowSettings&) const = default;
 

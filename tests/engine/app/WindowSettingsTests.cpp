@@ -50,6 +50,9 @@ WindowSettings Moved()
     settings.display = 1;
     settings.fullscreen = true;
     settings.pauseWhenAway = false;
+    settings.colorBlindPalette = true;
+    settings.reducedMotion = true;
+    settings.interfaceScale = 135;
     return settings;
 }
 
@@ -76,6 +79,9 @@ TEST_F(WindowSettingsTest, AGoodFileIsReadAMissingOneGivesTheDefaultsSilentlyADa
         {"too small", "width=20\n", defaults, 1},
         {"too large", "height=99999\n", defaults, 1},
         {"switch out of range", "fullscreen=2\n", defaults, 1},
+        {"interface smaller than normal", "interfaceScale=99\n", defaults, 1},
+        {"interface beyond its largest", "interfaceScale=151\n", defaults, 1},
+        {"palette switch out of range", "colorBlindPalette=3\n", defaults, 1},
         {"a corner without its y", "x=10\n", defaults, 1},
         {"a line without =", "width 640\n", defaults, 1},
         {"cut off in the middle", Moved().ToText().substr(0, 16), defaults, 1},

@@ -1,0 +1,8 @@
+#include "economy/ColorManagerPalette.h"
+
+#include "engine/app/WindowSettings.h"
+
+bool ColorManagerPalette::SafeChosen()
+{
+    return WindowSettings::Current().colorBlindPalette;
+}
