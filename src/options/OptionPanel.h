@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+class Text;
 class Toggle;
 
 // The options panel: opened by the options button and by Escape, closed by its close button, by
@@ -16,6 +17,10 @@ public:
     // "Pause when away": whether leaving the window pauses a battle. Kept with the window's own
     // settings (WindowSettings), not with the other options.
     Handle<Toggle> pauseWhenAwayToggle;
+    // The low-power mode, kept there too: the frame cap's button (30, 60, the display's rate) and
+    // the render scale's (100, 75, 50 %), each showing its choice and stepping to the next.
+    Handle<Text> frameCapText;
+    Handle<Text> renderScaleText;
 
     // Scale 1 at once.
     void ShowPanel();
@@ -23,15 +28,19 @@ public:
     void optionCloseButtonClick();
     bool isShown() const;
     void PauseWhenAwayToggleClick(bool isOn);
+    void FrameCapButtonClick();
+    void RenderScaleButtonClick();
 
     // Registers and hides the panel.
     void Awake() override;
     // The switch shows the remembered choice.
     void Start() override;
     void OnDestroy() override;
-    // Escape opens the panel, or closes it when it is open.
+    // Escape opens the panel, or closes it when it is open. While open, the low-power buttons
+    // show their choices in the current language.
     void Update() override;
 
 private:
     void ShowLayer(bool shown);
+    void ShowLowPower();
 };
