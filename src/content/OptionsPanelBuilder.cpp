@@ -30,7 +30,7 @@ constexpr int optionsLayer = 65;
 // dialogues 50, the relic choice 55, the game end 60), so the options open at any moment; under
 // the options themselves.
 constexpr int optionsButtonLayer = 62;
-constexpr Vector2 boardSize{1100, 1196};
+constexpr Vector2 boardSize{1100, 1080};
 constexpr float rowWidth = 960;
 constexpr float rowHeight = 88;
 constexpr float firstRowY = -150;
@@ -107,26 +107,26 @@ void LanguageButtons(GameObject& board, OptionsManager& options)
     }
 }
 
-// The low-power rows: a button each that shows its choice and steps to the next.
-void LowPowerRows(GameObject& board, OptionPanel& panel)
+// The low-power row: a button for the frame cap and, right of it, one for the render scale, each
+// showing its choice and stepping to the next.
+void LowPowerRow(GameObject& board, OptionPanel& panel)
 {
     const struct {
         const char* name;
-        const char* key;
         Handle<Text> OptionPanel::*text;
         void (OptionPanel::*click)();
-    } rows[] = {
-        {"FrameCap", "options_frameCap", &OptionPanel::frameCapText, &OptionPanel::FrameCapButtonClick},
-        {"RenderScale", "options_renderScale", &OptionPanel::renderScaleText, &OptionPanel::RenderScaleButtonClick},
+    } buttons[] = {
+        {"RenderScaleButton", &OptionPanel::renderScaleText, &OptionPanel::RenderScaleButtonClick},
+        {"FrameCapButton", &OptionPanel::frameCapText, &OptionPanel::FrameCapButtonClick},
     };
-    int index = 8;
-    for (const auto& row : rows) {
-        GameObject& line = Row(board, row.name, index++, row.key);
-        Button& button = BoardButton(line, std::string(row.name) + "Button", {1, 0.5f}, {-8, 0}, {240, 84},
-                                     "Sprites/UI/buttonBg");
-        panel.*row.text = &Label(button.gameObject(), "Label", {0.5f, 0.5f}, {0, 2}, {224, 76}, 32, Color::White(),
-                                 TextAnchor::MiddleCenter, "");
-        button.onClick.AddListener([p = Handle<OptionPanel>(&panel), click = row.click] {
+    GameObject& row = Row(board, "LowPower", 8, "options_lowPower");
+    float right = -8;
+    for (const auto& b : buttons) {
+        Button& button = BoardButton(row, b.name, {1, 0.5f}, {right, 0}, {212, 84}, "Sprites/UI/buttonBg");
+        right -= 224;
+        panel.*b.text = &Label(button.gameObject(), "Label", {0.5f, 0.5f}, {0, 2}, {200, 76}, 30, Color::White(),
+                               TextAnchor::MiddleCenter, "");
+        button.onClick.AddListener([p = Handle<OptionPanel>(&panel), click = b.click] {
             if (p)
                 ((*p).*click)();
         });
@@ -204,7 +204,7 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
         if (p)
             p->PauseWhenAwayToggleClick(isOn);
     });
-    LowPowerRows(b, panel);
+    LowPowerRow(b, panel);
     RoundButton(b, "OptionsCloseButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p = Handle<OptionPanel>(&panel)] {
         if (p)
             p->optionCloseButtonClick();

@@ -42,10 +42,10 @@ void OptionPanel::ShowLowPower()
 {
     const WindowSettings& settings = WindowSettings::Current();
     if (Text* cap = frameCapText.get())
-        cap->text = settings.frameCap > 0 ? std::to_string(settings.frameCap)
+        cap->text = settings.frameCap > 0 ? std::to_string(settings.frameCap) + " FPS"
                                           : LanguageManager::GetTextOrEmpty("options_frameCapDisplay");
     if (Text* scale = renderScaleText.get())
-        scale->text = std::to_string(settings.renderScale) + " %";
+        scale->text = LanguageManager::GetTextOrEmpty("options_renderScale") + " " + std::to_string(settings.renderScale) + " %";
 }
 
 void OptionPanel::PauseWhenAwayToggleClick(bool isOn)
