@@ -31,7 +31,7 @@ constexpr int optionsLayer = 65;
 // dialogues 50, the relic choice 55, the game end 60), so the options open at any moment; under
 // the options themselves.
 constexpr int optionsButtonLayer = 62;
-constexpr Vector2 boardSize{1100, 1020};
+constexpr Vector2 boardSize{1100, 1080};
 constexpr float rowWidth = 960;
 constexpr float rowHeight = 88;
 constexpr float firstRowY = -150;
@@ -107,6 +107,32 @@ void LanguageButtons(GameObject& board, OptionsManager& options)
                             TextAnchor::MiddleCenter, names[i]);
         options.languageTexts.emplace_back(&label);
         BindClick(&button, options, [i](OptionsManager& holder) { holder.LanguageButtonClick(i); });
+    }
+}
+
+// The low-power row: a button for the frame cap and, right of it, one for the render scale, each
+// showing its choice and stepping to the next.
+void LowPowerRow(GameObject& board, OptionPanel& panel)
+{
+    const struct {
+        const char* name;
+        Handle<Text> OptionPanel::*text;
+        void (OptionPanel::*click)();
+    } buttons[] = {
+        {"RenderScaleButton", &OptionPanel::renderScaleText, &OptionPanel::RenderScaleButtonClick},
+        {"FrameCapButton", &OptionPanel::frameCapText, &OptionPanel::FrameCapButtonClick},
+    };
+    GameObject& row = Row(board, "LowPower", 8, "options_lowPower");
+    float right = -8;
+    for (const auto& b : buttons) {
+        Button& button = BoardButton(row, b.name, {1, 0.5f}, {right, 0}, {212, 84}, "Sprites/UI/buttonBg");
+        right -= 224;
+        panel.*b.text = &Label(button.gameObject(), "Label", {0.5f, 0.5f}, {0, 2}, {200, 76}, 30, Color::White(),
+                               TextAnchor::MiddleCenter, "");
+        button.onClick.AddListener([p = Handle<OptionPanel>(&panel), click = b.click] {
+            if (p)
+                ((*p).*click)();
+        });
     }
 }
 
@@ -237,6 +263,7 @@ void BuildOptionsPanel(GameObject& hud, MainCanvas& canvas, OptionsManager& opti
         if (p)
             p->PauseWhenAwayToggleClick(isOn);
     });
+    LowPowerRow(b, panel);
     RoundButton(b, "OptionsCloseButton", {1, 1}, {-24, -24}, 96, "Sprites/UI/iconClose", [p = Handle<OptionPanel>(&panel)] {
         if (p)
             p->optionCloseButtonClick();

@@ -1,6 +1,8 @@
 #include "options/OptionPanel.h"
 
+#include "options/LanguageManager.h"
 #include "engine/app/WindowSettings.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Toggle.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +19,33 @@ void OptionPanel::Start()
 {
     if (Toggle* toggle = pauseWhenAwayToggle.get())
         toggle->SetIsOn(WindowSettings::Current().pauseWhenAway, false);
+    ShowLowPower();
+}
+
+void OptionPanel::FrameCapButtonClick()
+{
+    WindowSettings& settings = WindowSettings::Current();
+    settings.frameCap = WindowSettings::NextFrameCap(settings.frameCap);
+    WindowSettings::SaveCurrent();
+    ShowLowPower();
+}
+
+void OptionPanel::RenderScaleButtonClick()
+{
+    WindowSettings& settings = WindowSettings::Current();
+    settings.renderScale = WindowSettings::NextRenderScale(settings.renderScale);
+    WindowSettings::SaveCurrent();
+    ShowLowPower();
+}
+
+void OptionPanel::ShowLowPower()
+{
+    const WindowSettings& settings = WindowSettings::Current();
+    if (Text* cap = frameCapText.get())
+        cap->text = settings.frameCap > 0 ? std::to_string(settings.frameCap) + " FPS"
+                                          : LanguageManager::GetTextOrEmpty("options_frameCapDisplay");
+    if (Text* scale = renderScaleText.get())
+        scale->text = LanguageManager::GetTextOrEmpty("options_renderScale") + " " + std::to_string(settings.renderScale) + " %";
 }
 
 void OptionPanel::PauseWhenAwayToggleClick(bool isOn)
@@ -65,6 +94,8 @@ bool OptionPanel::isShown() const
 
 void OptionPanel::Update()
 {
+    if (isShown())
+        ShowLowPower();
     if (!Input::GetKeyDown(KeyCode::Escape))
         return;
     if (isShown())

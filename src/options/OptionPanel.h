@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
+class Text;
 class Toggle;
 
 // The options panel: opened by the options button and by Escape, closed by its close button, by
@@ -20,6 +21,10 @@ public:
     // The board's two pages: the options, and the accessibility choices (AccessOptions).
     Handle<GameObject> optionsBoard;
     Handle<GameObject> accessBoard;
+    // The low-power mode, kept there too: the frame cap's button (30, 60, the display's rate) and
+    // the render scale's (100, 75, 50 %), each showing its choice and stepping to the next.
+    Handle<Text> frameCapText;
+    Handle<Text> renderScaleText;
 
     // Scale 1 at once, on the options page.
     void ShowPanel();
@@ -29,15 +34,19 @@ public:
     void ShowAccessPage(bool shown);
     bool isShown() const;
     void PauseWhenAwayToggleClick(bool isOn);
+    void FrameCapButtonClick();
+    void RenderScaleButtonClick();
 
     // Registers and hides the panel.
     void Awake() override;
     // The switch shows the remembered choice.
     void Start() override;
     void OnDestroy() override;
-    // Escape opens the panel, or closes it when it is open.
+    // Escape opens the panel, or closes it when it is open. While open, the low-power buttons
+    // show their choices in the current language.
     void Update() override;
 
 private:
     void ShowLayer(bool shown);
+    void ShowLowPower();
 };

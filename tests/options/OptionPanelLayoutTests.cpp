@@ -45,9 +45,10 @@ TEST_P(OptionPanelLayoutTest, EveryWidgetIsOnScreenAndLargeEnoughForAFinger)
         &OptionPanel::instance->pauseWhenAwayToggle->gameObject(),
     };
     for (const auto* rect : runtime->scene().FindObjectsOfType<RectTransform>(true))
-        if (rect->gameObject().name == "OptionsButton" || rect->gameObject().name == "OptionsCloseButton")
-            widgets.push_back(&rect->gameObject());
-    ASSERT_EQ(widgets.size(), 9u) << "the options button and the close button";
+        for (const char* name : {"OptionsButton", "OptionsCloseButton", "FrameCapButton", "RenderScaleButton"})
+            if (rect->gameObject().name == name)
+                widgets.push_back(&rect->gameObject());
+    ASSERT_EQ(widgets.size(), 11u) << "the options button, the close button and the low-power buttons";
     for (const auto& label : options.languageTexts)
         widgets.push_back(&label->transform().parent()->gameObject());
     // A fingertip covers about 7 mm: some 40 px on a phone of 720 px width.

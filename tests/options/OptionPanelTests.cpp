@@ -15,6 +15,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Scene.h"
+#include "engine/text/Text.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 
@@ -25,6 +26,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -224,6 +227,46 @@ TEST_F(OptionPanelTest, ThePauseWhenAwaySwitchIsKeptWithTheWindowsSettingsAndSho
     OpenOptions();
     Press(CentreOf(Panel().pauseWhenAwayToggle->gameObject()));
     EXPECT_TRUE(WindowSettings::Read(file).pauseWhenAway);
+}
+
+TEST_F(OptionPanelTest, TheLowPowerButtonsStepThroughTheirChoicesAndKeepThemWithTheWindowsSettings)
+{
+    Load();
+    OpenOptions();
+    Press(CentreOf(Named("LanguageButton0")));
+    const std::filesystem::path file = std::filesystem::path(Application::persistentDataPath()) / WindowSettings::fileName;
+    const struct {
+        const char* button;
+        int WindowSettings::*setting;
+        Handle<Text> OptionPanel::*label;
+        std::vector<std::pair<int, std::string>> steps; // after each press: the setting and the label
+    } rows[] = {
+        {"FrameCapButton", &WindowSettings::frameCap, &OptionPanel::frameCapText,
+         {{60, "60 FPS"}, {30, "30 FPS"}, {0, "Screen FPS"}, {60, "60 FPS"}}},
+        {"RenderScaleButton", &WindowSettings::renderScale, &OptionPanel::renderScaleText,
+         {{75, "Scale 75 %"}, {50, "Scale 50 %"}, {100, "Scale 100 %"}, {75, "Scale 75 %"}}},
+    };
+    EXPECT_EQ(Panel().frameCapText->text, "Screen FPS") << "the display's rate at the first start";
+    EXPECT_EQ(Panel().renderScaleText->text, "Scale 100 %");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        for (const auto& [value, label] : row.steps) {
+            Press(CentreOf(Named(row.button)));
+            EXPECT_EQ(WindowSettings::Current().*row.setting, value);
+            EXPECT_EQ(WindowSettings::Read(file).*row.setting, value) << "written at once";
+            EXPECT_EQ(((Panel().*row.label))->text, label);
+        }
+    }
+
+    Press(CentreOf(Named("LanguageButton1")));
+    Press(CentreOf(Named("FrameCapButton")));
+    Press(CentreOf(Named("FrameCapButton")));
+    EXPECT_EQ(Panel().frameCapText->text, "屏幕帧率") << "in the language chosen";
+
+    WindowSettings::ReadAgain();
+    Load();
+    EXPECT_EQ(Panel().frameCapText->text, "屏幕帧率");
+    EXPECT_EQ(Panel().renderScaleText->text, "画质 75 %") << "kept across a restart";
 }
 
 TEST_F(OptionPanelTest, ChangedOptionsAreShownOnTheWidgetsAfterARestart)

@@ -52,6 +52,11 @@ void AppWindow::SdlDeleter::operator()(SDL_Renderer* r) const
     SDL_DestroyRenderer(r);
 }
 
+void AppWindow::SdlDeleter::operator()(SDL_Texture* t) const
+{
+    SDL_DestroyTexture(t);
+}
+
 AppWindow::AppWindow(const AppOptions& options)
 {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -101,7 +106,7 @@ AppWindow::AppWindow(const AppOptions& options)
 
     Uint32 now = SDL_GetWindowFlags(window.get());
     windowState.focused = (now & SDL_WINDOW_INPUT_FOCUS) != 0;
-    windowState.minimized = (now & SDL_WINDOW_MINIMIZED) != 0;
+    windowState.minimized = (now & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
     windowState.fullscreen = (now & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     draw = std::make_unique<Renderer>(renderer.get());
     pacer = std::make_unique<FramePacer>(DisplayPeriod(window.get()), vsyncWorks, options.vsync);
@@ -126,8 +131,12 @@ bool AppWindow::PollEvents()
     int dw = 1, dh = 1, ww = 1, wh = 1;
     SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
     SDL_GetWindowSize(window.get(), &ww, &wh);
-    Screen::SetSize(dw, dh);
-    input.SetSizes(dw, dh, ww, wh);
+    // The scene is laid out, and pointed at, in the frame's own pixels.
+    const int scale = scaleWorks ? WindowSettings::Current().renderScale : 100;
+    frameWidth = std::max(dw * scale / 100, 1);
+    frameHeight = std::max(dh * scale / 100, 1);
+    Screen::SetSize(frameWidth, frameHeight);
+    input.SetSizes(frameWidth, frameHeight, ww, wh);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT)
@@ -158,10 +167,12 @@ void AppWindow::OnWindowEvent(const SDL_WindowEvent& event)
         Remember();
         break;
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
         windowState.minimized = true;
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
         windowState.minimized = false;
         break;
     default:
@@ -253,6 +264,49 @@ void AppWindow::Show(const Scene& scene)
         SDL_Delay(10);
         return;
     }
+    SDL_Texture* frame = ScaledFrame();
+    if (!frame) {
+        draw->Draw(scene);
+        SDL_RenderPresent(renderer.get());
+        return;
+    }
+    SDL_SetRenderTarget(renderer.get(), frame);
     draw->Draw(scene);
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), frame, nullptr, nullptr);
     SDL_RenderPresent(renderer.get());
+}
+
+float AppWindow::NextFrameTime()
+{
+    const int cap = WindowSettings::Current().frameCap;
+    pacer->SetCap(cap > 0 ? 1.0f / static_cast<float>(cap) : 0);
+    return pacer->NextFrameTime();
+}
+
+SDL_Texture* AppWindow::ScaledFrame()
+{
+    int dw = 0, dh = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+    if (frameWidth >= dw && frameHeight >= dh) {
+        scaledFrame.reset();
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    if (scaledFrame)
+        SDL_QueryTexture(scaledFrame.get(), nullptr, nullptr, &w, &h);
+    if (w != frameWidth || h != frameHeight) {
+        scaledFrame.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            frameWidth, frameHeight));
+        if (!scaledFrame) {
+            // From the next frame on, everything is drawn at the full size.
+            LogError(std::string("could not make a frame to draw at the render scale, drawing at 100 %: ") +
+                     SDL_GetError());
+            scaleWorks = false;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(scaledFrame.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(scaledFrame.get(), SDL_ScaleModeLinear);
+    }
+    return scaledFrame.get();
 }

@@ -4,34 +4,65 @@
 
 #include <cmath>
 
-FramePacer::FramePacer(float displayPeriod, bool vsyncWorks_, bool vsyncWanted_)
-    : period(displayPeriod), vsyncWorks(vsyncWorks_), vsyncWanted(vsyncWanted_),
-      frequency(static_cast<double>(SDL_GetPerformanceFrequency())), last(SDL_GetPerformanceCounter()),
-      due(static_cast<double>(last) + period * frequency)
+namespace {
+
+// A cap within 5 % of the display's period is the display's rate.
+constexpr float sameRate = 1.05f;
+
+}
+
+FramePacer::Clock FramePacer::Clock::Sdl()
 {
+    return {[] { return static_cast<uint64_t>(SDL_GetPerformanceCounter()); }, [](uint32_t ms) { SDL_Delay(ms); },
+            static_cast<double>(SDL_GetPerformanceFrequency())};
+}
+
+FramePacer::FramePacer(float displayPeriod, bool vsyncWorks_, bool vsyncWanted_, Clock clock_)
+    : period(displayPeriod), vsyncWorks(vsyncWorks_), vsyncWanted(vsyncWanted_), clock(std::move(clock_)),
+      last(clock.now()), due(static_cast<double>(last) + period * clock.frequency)
+{
+}
+
+void FramePacer::SetCap(float capPeriod)
+{
+    if (capPeriod == cap)
+        return;
+    cap = capPeriod;
+    // The new beat starts now.
+    due = static_cast<double>(clock.now()) + WaitPeriod() * clock.frequency;
+}
+
+float FramePacer::WaitPeriod() const
+{
+    if (cap > period * sameRate)
+        return cap;
+    return vsyncWanted && !vsyncWorks ? period : 0;
 }
 
 float FramePacer::NextFrameTime()
 {
-    if (vsyncWanted && !vsyncWorks) {
+    const float wait = WaitPeriod();
+    const double frequency = clock.frequency;
+    if (wait > 0) {
         for (;;) {
-            double left = (due - static_cast<double>(SDL_GetPerformanceCounter())) / frequency;
+            double left = (due - static_cast<double>(clock.now())) / frequency;
             if (left <= 0)
                 break;
             // Sleep most of the wait, then spin the last millisecond for an even beat.
             if (left > 0.002)
-                SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+                clock.sleep(static_cast<uint32_t>((left - 0.001) * 1000));
         }
         // Keep to the beat; after a stall, start a new one rather than rushing to catch up.
-        double nowTicks = static_cast<double>(SDL_GetPerformanceCounter());
-        due += period * frequency;
+        double nowTicks = static_cast<double>(clock.now());
+        due += wait * frequency;
         if (due < nowTicks)
-            due = nowTicks + period * frequency;
+            due = nowTicks + wait * frequency;
     }
-    uint64_t now = SDL_GetPerformanceCounter();
+    uint64_t now = clock.now();
     float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
-    if (vsyncWanted && std::fabs(dt - period) < period * 0.1f)
-        dt = period;
+    const float beat = wait > 0 ? wait : period;
+    if ((vsyncWanted || wait > 0) && std::fabs(dt - beat) < beat * 0.1f)
+        dt = beat;
     return dt;
 }

@@ -44,6 +44,14 @@ bool ParsePlace(std::string_view text, std::optional<int>& out)
     return true;
 }
 
+// The choice after `value` in `choices`; the first after the last, or when `value` is none of them.
+template <size_t count>
+int NextChoice(const int (&choices)[count], int value)
+{
+    const auto at = std::ranges::find(choices, value);
+    return at == std::end(choices) || at + 1 == std::end(choices) ? choices[0] : *(at + 1);
+}
+
 // One "key=value" line into the settings; false when the key is unknown or the value wrong.
 bool ParseLine(std::string_view key, std::string_view value, WindowSettings& out)
 {
@@ -68,6 +76,10 @@ bool ParseLine(std::string_view key, std::string_view value, WindowSettings& out
     if (key == "interfaceScale")
         return ParseInt(value, WindowSettings::minInterfaceScale, WindowSettings::maxInterfaceScale,
                         out.interfaceScale);
+    if (key == "frameCap")
+        return ParseInt(value, 0, 1000, out.frameCap) && std::ranges::count(WindowSettings::frameCaps, out.frameCap) == 1;
+    if (key == "renderScale")
+        return ParseInt(value, WindowSettings::minRenderScale, WindowSettings::maxRenderScale, out.renderScale);
     return false;
 }
 
@@ -95,8 +107,19 @@ std::string WindowSettings::ToText() const
             "\npauseWhenAway=" + std::to_string(pauseWhenAway ? 1 : 0) +
             "\ncolorBlindPalette=" + std::to_string(colorBlindPalette ? 1 : 0) +
             "\nreducedMotion=" + std::to_string(reducedMotion ? 1 : 0) +
-            "\ninterfaceScale=" + std::to_string(interfaceScale) + "\n";
+            "\ninterfaceScale=" + std::to_string(interfaceScale) + "\nframeCap=" + std::to_string(frameCap) +
+            "\nrenderScale=" + std::to_string(renderScale) + "\n";
     return text;
+}
+
+int WindowSettings::NextFrameCap(int cap)
+{
+    return NextChoice(frameCaps, cap);
+}
+
+int WindowSettings::NextRenderScale(int scale)
+{
+    return NextChoice(renderScales, scale);
 }
 
 std::optional<WindowSettings> WindowSettings::FromText(std::string_view text)

@@ -9,7 +9,8 @@
 // What the desktop window remembers from one run to the next, in a small key=value file of its
 // own beside the saves: the size and place of the window (the window, not the fullscreen
 // desktop it may cover), its display, fullscreen, whether leaving the window pauses a battle,
-// and the accessibility choices. A missing file gives the defaults silently, a damaged one with one log line.
+// the accessibility choices and the low-power mode (a frame cap and a render scale). A missing
+// file gives the defaults silently, a damaged one with one log line.
 class WindowSettings {
 public:
     static constexpr const char* fileName = "window.ini";
@@ -34,6 +35,20 @@ public:
     bool colorBlindPalette = false;
     bool reducedMotion = false;
     int interfaceScale = minInterfaceScale;
+
+    // Frames per second at most: 30, 60, or 0 for the display's own rate.
+    int frameCap = 0;
+    // The size the frames are drawn at, in percent of the window's, scaled up to fill it.
+    int renderScale = 100;
+    static constexpr int minRenderScale = 50;
+    static constexpr int maxRenderScale = 100;
+
+    // The frame cap's choices, and the one after `cap` (the first after the last).
+    static constexpr int frameCaps[] = {0, 60, 30};
+    static int NextFrameCap(int cap);
+    // The render scale's choices, and the one after `scale`.
+    static constexpr int renderScales[] = {100, 75, 50};
+    static int NextRenderScale(int scale);
 
     bool operator==(const WindowSettings&) const = default;
 

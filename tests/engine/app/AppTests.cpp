@@ -268,7 +268,8 @@ TEST_F(AppWindowTest, FocusAndMinimisingAreRecordedWhileTheFramesGoOn)
         {SDL_WINDOWEVENT_FOCUS_GAINED, true, false}, {SDL_WINDOWEVENT_FOCUS_LOST, false, false},
         {SDL_WINDOWEVENT_MINIMIZED, false, true},    {SDL_WINDOWEVENT_FOCUS_GAINED, true, true},
         {SDL_WINDOWEVENT_RESTORED, true, false},     {SDL_WINDOWEVENT_MINIMIZED, true, true},
-        {SDL_WINDOWEVENT_MAXIMIZED, true, false},
+        {SDL_WINDOWEVENT_MAXIMIZED, true, false},    {SDL_WINDOWEVENT_HIDDEN, true, true},
+        {SDL_WINDOWEVENT_SHOWN, true, false},
     };
     for (const auto& c : cases) {
         PushWindowEvent(c.event);
@@ -278,6 +279,27 @@ TEST_F(AppWindowTest, FocusAndMinimisingAreRecordedWhileTheFramesGoOn)
         EXPECT_EQ(app.windowState().minimized, c.minimized) << int(c.event);
         EXPECT_EQ(FrameCounter::frames, before + 1) << "the game plays on";
     }
+}
+
+TEST_F(AppWindowTest, TheRenderScaleDrawsASmallerFrameAndThePointerLandsWhereItIsInIt)
+{
+    for (int scale : {100, 75, 50}) {
+        SCOPED_TRACE(scale);
+        WindowSettings::Current().renderScale = scale;
+        App app(runtime, options);
+        ASSERT_TRUE(app.Frame());
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = 100;
+        e.motion.y = 45;
+        Push(e);
+        ASSERT_TRUE(app.Frame());
+        EXPECT_EQ(Screen::width(), options.width * scale / 100);
+        EXPECT_EQ(Screen::height(), options.height * scale / 100);
+        EXPECT_FLOAT_EQ(Input::mousePosition().x, 100.0f * static_cast<float>(scale) / 100);
+        EXPECT_FLOAT_EQ(Input::mousePosition().y, (180.0f - 45) * static_cast<float>(scale) / 100);
+    }
+    WindowSettings::ReadAgain();
 }
 
 TEST_F(AppWindowTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame)

@@ -53,6 +53,8 @@ WindowSettings Moved()
     settings.colorBlindPalette = true;
     settings.reducedMotion = true;
     settings.interfaceScale = 135;
+    settings.frameCap = 30;
+    settings.renderScale = 75;
     return settings;
 }
 
@@ -84,6 +86,9 @@ TEST_F(WindowSettingsTest, AGoodFileIsReadAMissingOneGivesTheDefaultsSilentlyADa
         {"palette switch out of range", "colorBlindPalette=3\n", defaults, 1},
         {"a corner without its y", "x=10\n", defaults, 1},
         {"a line without =", "width 640\n", defaults, 1},
+        {"a frame cap that is no choice", "frameCap=45\n", defaults, 1},
+        {"a render scale too small", "renderScale=49\n", defaults, 1},
+        {"a render scale too large", "renderScale=101\n", defaults, 1},
         {"cut off in the middle", Moved().ToText().substr(0, 16), defaults, 1},
     };
     for (const auto& c : cases) {
@@ -176,6 +181,21 @@ TEST_F(WindowSettingsTest, TheRunsSettingsComeFromTheDataFolderAndAreWrittenOnly
     WindowSettings::SaveCurrent();
     EXPECT_EQ(WindowSettings::Read(other / WindowSettings::fileName).width, 1000);
     EXPECT_EQ(WindowSettings::Read(File()), expected);
+}
+
+TEST_F(WindowSettingsTest, TheLowPowerChoicesGoRoundAndAnyOtherValueStartsAgain)
+{
+    const struct {
+        int (*next)(int);
+        int from, to;
+    } cases[] = {
+        {WindowSettings::NextFrameCap, 0, 60},        {WindowSettings::NextFrameCap, 60, 30},
+        {WindowSettings::NextFrameCap, 30, 0},        {WindowSettings::NextFrameCap, 45, 0},
+        {WindowSettings::NextRenderScale, 100, 75},   {WindowSettings::NextRenderScale, 75, 50},
+        {WindowSettings::NextRenderScale, 50, 100},   {WindowSettings::NextRenderScale, 90, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.next(c.from), c.to) << c.from;
 }
 
 } // namespace
