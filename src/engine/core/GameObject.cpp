@@ -24,7 +24,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->BindTo(*this);
     component->steps = component->Steps();
-    ownerScene->AddSteps(*this, component->steps);
+    ownerScene->Join(*this, *component);
     Component& ref = *component;
     components.push_back(std::move(component));
     if (awoken && activeCached && !ownerScene->IsLoading() && !ownerScene->IsTemplateStore()) {

@@ -16,10 +16,15 @@ GameObject* ObjectOf(const std::unique_ptr<GameObject>& o)
     return o.get();
 }
 
+GameObject* ObjectOf(Component* c)
+{
+    return &c->gameObject();
+}
+
 } // namespace
 
-// A few removals out of many are found by binary search, so the objects that stay are moved
-// along without being read. Slots are overwritten front to back, so removed objects owned by
+// A few removals out of many are found by binary search (an object's several components in a
+// row), so the items that stay are moved along without being read. Slots are overwritten front to back, so removed objects owned by
 // the list are deleted in list order.
 template <class Item>
 void Scene::EraseRemoved(std::vector<Item>& list, const std::vector<uint64_t>& goneSerials)
@@ -34,10 +39,10 @@ void Scene::EraseRemoved(std::vector<Item>& list, const std::vector<uint64_t>& g
     for (uint64_t serial : goneSerials) {
         from = std::lower_bound(from, list.end(), serial,
                                 [](const Item& o, uint64_t s) { return ObjectOf(o)->serial < s; });
+        for (; from != list.end() && ObjectOf(*from)->serial == serial; ++from)
+            gone.push_back(static_cast<size_t>(from - list.begin()));
         if (from == list.end())
             break;
-        if (ObjectOf(*from)->serial == serial)
-            gone.push_back(static_cast<size_t>(from - list.begin()));
     }
     if (gone.empty())
         return;
@@ -119,7 +124,7 @@ GameObject& Scene::Instantiate(const GameObject& original, Transform* parent)
                 std::unique_ptr<Component> clone = c->Clone();
                 clone->BindTo(*to);
                 clone->steps = c->steps;
-                AddSteps(*to, clone->steps);
+                Join(*to, *clone);
                 to->components.push_back(std::move(clone));
             }
         }
@@ -273,6 +278,40 @@ void Scene::RunPendingStarts()
     pendingStarts.clear();
 }
 
+void Scene::Join(GameObject& object, Component& component)
+{
+    AddSteps(object, component.steps);
+    for (TypeList& list : typeLists) {
+        if (!list.matches(component))
+            continue;
+        const Component* last = list.items.empty() ? nullptr : list.items.back();
+        if (!last || last->owner->serial < object.serial || (last->owner == &object && last->slot < component.slot))
+            list.items.push_back(&component);
+        else
+            list.dirty = true;
+    }
+}
+
+const std::vector<Component*>& Scene::Listed(const std::type_info& type, bool (*matches)(const Component&)) const
+{
+    auto found = std::find_if(typeLists.begin(), typeLists.end(), [&](const TypeList& l) { return *l.type == type; });
+    if (found == typeLists.end()) {
+        typeLists.push_back({&type, matches, {}, true});
+        found = typeLists.end() - 1;
+    }
+    if (found->dirty) {
+        found->dirty = false;
+        found->items.clear();
+        for (const std::unique_ptr<GameObject>& o : objects) {
+            for (const std::unique_ptr<Component>& c : o->components) {
+                if (matches(*c))
+                    found->items.push_back(c.get());
+            }
+        }
+    }
+    return found->items;
+}
+
 void Scene::AddSteps(GameObject& object, uint8_t added)
 {
     const uint8_t fresh = added & ~object.steps;
@@ -390,6 +429,10 @@ void Scene::FlushDestroyed()
         goneSerials.erase(std::unique(goneSerials.begin(), goneSerials.end()), goneSerials.end());
         for (std::vector<GameObject*>& list : stepLists)
             EraseRemoved(list, goneSerials);
+        for (TypeList& list : typeLists) {
+            if (!list.dirty)
+                EraseRemoved(list.items, goneSerials);
+        }
         EraseRemoved(objects, goneSerials);
         // The queue keeps its room for the next frame's removals unless OnDestroy refilled it.
         if (destroyQueue.empty()) {

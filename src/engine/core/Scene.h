@@ -6,8 +6,10 @@
 #include "engine/timing/SequenceScheduler.h"
 #include "engine/timing/TweenManager.h"
 
+#include <deque>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 // The set of live objects and the order in which their steps run.
@@ -66,6 +68,16 @@ public:
         }
         return nullptr;
     }
+    // Calls `visit` on every component of class T in creation order, active or not, including
+    // objects destroyed this frame. The scene keeps a list for each class asked for from the
+    // first call on, so a pass every frame walks only those components. `visit` must not add
+    // components.
+    template <class T, class Visit>
+    void ForEachOfType(Visit visit) const
+    {
+        for (Component* c : Listed(typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }))
+            visit(static_cast<T&>(*c));
+    }
     // The first active object with this name.
     GameObject* Find(const std::string& name) const;
     size_t ObjectCount() const { return objects.size(); }
@@ -106,8 +118,11 @@ private:
                          handle_detail::RemapTable& remap);
     template <class Step>
     void ForEachRunnable(uint8_t which, Step step);
+    // `component` has just been attached to `object`: it joins its steps' and its class's lists.
+    void Join(GameObject& object, Component& component);
     // `object` now takes the steps `added` as well: it joins those steps' lists.
     void AddSteps(GameObject& object, uint8_t added);
+    const std::vector<Component*>& Listed(const std::type_info& type, bool (*matches)(const Component&)) const;
     void RebuildStepLists();
     // Takes the objects being removed out of `list` (in creation order), keeping the order of
     // the rest; `goneSerials` are their creation serials, ascending and each once.
@@ -123,6 +138,16 @@ private:
     // added later) cannot be appended in order: the lists are then rebuilt before the next pass.
     std::vector<GameObject*> stepLists[3];
     bool stepListsDirty = false;
+    // The components of each class that ForEachOfType was asked for, in creation order (object,
+    // then place on it); a component added to an older object makes its list rebuilt on use.
+    struct TypeList {
+        const std::type_info* type;
+        bool (*matches)(const Component&);
+        std::vector<Component*> items;
+        bool dirty = false;
+    };
+    // A deque, so a list stays where it is while another class's list is added.
+    mutable std::deque<TypeList> typeLists;
     uint64_t nextSerial = 0;
     std::vector<Handle<Component>> pendingStarts;
     std::vector<Handle<GameObject>> destroyQueue;

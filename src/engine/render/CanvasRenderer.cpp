@@ -22,7 +22,11 @@ CanvasRenderer::CanvasRenderer(RenderBatch& batch_, SpriteTextures& textures_, T
 void CanvasRenderer::Draw(const Scene& scene)
 {
     drawn = 0;
-    std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
+    std::vector<const Canvas*> canvases;
+    scene.ForEachOfType<Canvas>([&](const Canvas& canvas) {
+        if (canvas.gameObject().activeInHierarchy())
+            canvases.push_back(&canvas);
+    });
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (const Canvas* canvas : canvases) {

@@ -39,29 +39,29 @@ void WorldRenderer::Collect(const Scene& scene, const CameraView& view)
 {
     items.clear();
     auto depthOf = [&](Vector3 p) { return Vector3::Dot(p - view.position, view.forward); };
-    for (SpriteRenderer* s : scene.FindObjectsOfType<SpriteRenderer>()) {
-        if (Drawable(*s) && s->sprite && s->color.a > 0)
-            items.push_back({s->sortingOrder, depthOf(s->transform().position()), Kind::Sprite, s});
-    }
-    for (LineRenderer* l : scene.FindObjectsOfType<LineRenderer>()) {
-        if (!Drawable(*l) || l->positions.size() < 2 || (l->startColor.a <= 0 && l->endColor.a <= 0))
-            continue;
+    scene.ForEachOfType<SpriteRenderer>([&](const SpriteRenderer& s) {
+        if (Drawable(s) && s.sprite && s.color.a > 0)
+            items.push_back({s.sortingOrder, depthOf(s.transform().position()), Kind::Sprite, &s});
+    });
+    scene.ForEachOfType<LineRenderer>([&](const LineRenderer& l) {
+        if (!Drawable(l) || l.positions.size() < 2 || (l.startColor.a <= 0 && l.endColor.a <= 0))
+            return;
         Vector3 sum;
-        for (Vector3 p : l->positions)
+        for (Vector3 p : l.positions)
             sum += p;
-        Vector3 centre = sum / static_cast<float>(l->positions.size());
-        if (!l->useWorldSpace)
-            centre = l->transform().TransformPoint(centre);
-        items.push_back({l->sortingOrder, depthOf(centre), Kind::Line, l});
-    }
-    for (TextMesh* t : scene.FindObjectsOfType<TextMesh>()) {
-        if (Drawable(*t) && !t->text.empty() && t->color.a > 0)
-            items.push_back({t->sortingOrder, depthOf(t->transform().position()), Kind::Label, t});
-    }
-    for (ParticleSystem* p : scene.FindObjectsOfType<ParticleSystem>()) {
-        if (Drawable(*p) && p->particleCount() > 0)
-            items.push_back({p->sortingOrder, depthOf(p->transform().position()), Kind::Particles, p});
-    }
+        Vector3 centre = sum / static_cast<float>(l.positions.size());
+        if (!l.useWorldSpace)
+            centre = l.transform().TransformPoint(centre);
+        items.push_back({l.sortingOrder, depthOf(centre), Kind::Line, &l});
+    });
+    scene.ForEachOfType<TextMesh>([&](const TextMesh& t) {
+        if (Drawable(t) && !t.text.empty() && t.color.a > 0)
+            items.push_back({t.sortingOrder, depthOf(t.transform().position()), Kind::Label, &t});
+    });
+    scene.ForEachOfType<ParticleSystem>([&](const ParticleSystem& p) {
+        if (Drawable(p) && p.particleCount() > 0)
+            items.push_back({p.sortingOrder, depthOf(p.transform().position()), Kind::Particles, &p});
+    });
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order)
             return a.order < b.order;
