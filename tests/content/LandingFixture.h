@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "space/ShipGoButton.h"
@@ -76,6 +77,8 @@ protected:
         DataManager::RememberAsLastGood();
         HistoryManager::ResetData();
         LanguageManager::currentLanguage = "chinese";
+        // A test that ran a window leaves the screen at the window's size.
+        Screen::SetSize(1280, 720);
         std::error_code ignored;
         std::filesystem::remove_all(saveDir, ignored);
         Application::SetPreferredLocales(std::nullopt);
